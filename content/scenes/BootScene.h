@@ -1,0 +1,6 @@
+#pragma once
+
+namespace content {
+// "Boot": an empty scene the runner can always open.
+void RegisterBootScene();
+}  // namespace content

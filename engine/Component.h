@@ -1,0 +1,92 @@
+#pragma once
+// A component attached to a scene object. Game code derives from ComponentOf<T> and overrides the
+// hooks it needs; the engine calls them in a fixed order (see World).
+
+#include <memory>
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/Operations.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    // Copies carry the authored state only; identity and life-cycle flags start afresh.
+    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Hooks, in the order the engine calls them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Routines run on this component and stop with its object.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& c);
+    void StopAllCoroutines();
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // Named operations this type offers to content; none by default.
+    virtual const OperationTable* Operations() const { return nullptr; }
+    // The type's name without namespaces, as logs and generated object names show it.
+    std::string TypeName() const;
+
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false;
+    bool destroyPending_ = false;
+    bool isTemplate_ = false;
+    int dispatchIndex_ = -1;
+};
+
+// CRTP base that gives a component type its Clone. Chain deeper hierarchies with the second
+// argument: class Boss : public ComponentOf<Boss, Enemy>.
+template <class T, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Super = Base;
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+};
+
+}  // namespace engine

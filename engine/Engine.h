@@ -1,0 +1,51 @@
+#pragma once
+// The frame loop and the engine's start and end.
+//
+// One frame: poll input -> fixed steps -> Update -> routines -> tweens -> LateUpdate -> animators
+// -> pending destroys -> pending scene loads -> render -> audio commands -> end-of-frame routines.
+// Media systems (tweens, animators, rendering, audio) plug in through phase hooks.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::filesystem::path dataDir;     // empty: the platform's per-user data folder
+    std::filesystem::path contentDir;  // empty: the content folder beside the program or in the source tree
+    std::unique_ptr<Clock> clock;      // empty: a stepping clock at 60 frames per second
+    std::optional<uint64_t> seed;
+    bool headless = true;
+    bool openLogFile = true;
+    std::string prefsFileName = "prefs.db";
+};
+
+enum class Phase { Input, AfterFixedStep, Tweens, Animators, Render, Audio, EndOfFrame, Shutdown };
+
+class Engine {
+public:
+    // False (logged) when the data folder cannot be used at all; the engine still runs, in memory.
+    static bool Init(EngineConfig config);
+    static void Step();
+    static void Run(int frames);
+    // Quit hooks, every object destroyed, preferences committed, registries cleared.
+    static void Shutdown();
+    static bool initialized();
+    static bool headless();
+    static Clock& clock();
+
+    static int AddHook(Phase phase, std::function<void()> fn);
+    static void RemoveHook(int id);
+
+    static std::filesystem::path DefaultDataDir();
+    static std::filesystem::path DefaultContentDir();
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// Touches, mouse and keys as game code reads them, once per frame. Backends (the SDL window, a
+// touch script, tests) push raw pointer and key events; the frame's poll step turns them into
+// touches with phases: Began on the frame a finger lands, Moved or Stationary while it stays,
+// Ended for exactly one frame after it lifts. A tap shorter than a frame still gives Began on one
+// frame and Ended on the next.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;       // screen pixels, origin bottom left, y up
+    Vector2 deltaPosition;
+    float deltaTime = 0.0f;
+    TouchPhase phase = TouchPhase::Began;
+    int tapCount = 1;
+};
+
+enum class KeyCode { None, Escape, Space, Return, Backspace, Left, Right, Up, Down, A, D, F, J, K, P, S, Q, W };
+
+struct RawInputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp };
+    Kind kind = Kind::PointerDown;
+    int pointerId = 0;
+    Vector2 position;  // screen pixels, y up
+    KeyCode key = KeyCode::None;
+};
+
+// A source of raw events, polled at the start of every frame.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void Poll(std::vector<RawInputEvent>& out) = 0;
+};
+
+class Input {
+public:
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& touches();
+    static bool touchSupported() { return true; }
+    static inline bool multiTouchEnabled = true;
+
+    // The mouse is pointer 0; buttons other than 0 are not tracked.
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector3 mousePosition();
+
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+
+    // Backend side.
+    static void AddSource(std::shared_ptr<InputSource> source);
+    static void RemoveSource(const std::shared_ptr<InputSource>& source);
+    static void Push(const RawInputEvent& e);  // queued for the next poll
+    static void Poll(float frameDelta);        // frame loop
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The key/value preference store: integers, floats and texts by key, kept in an SQLite database in
+// the persistent data folder. Writes land in memory at once and are committed on Save, every few
+// seconds by the frame loop, when the game goes to the background and when it quits.
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static void Save();
+
+    // Engine side. A database that cannot be read is moved aside (logged) and a fresh one made;
+    // a folder that cannot be written leaves the store in memory only (logged once).
+    static void Open(const std::filesystem::path& file);
+    static void Close();
+    static void Tick(double realtime);  // commits pending writes every kCommitInterval seconds
+    static bool HasPendingWrites();
+    static bool persistent();           // false when running in memory only
+    static constexpr double kCommitInterval = 3.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+// Clears class-wide game state (singleton flags, cached configuration) between tests.
+
+namespace testing_support {
+void ResetGameStatics();
+}
