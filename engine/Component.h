@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/Object.h"
 #include "engine/Operations.h"
@@ -88,5 +89,12 @@ public:
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
 };
+
+// A type's name without namespaces ("ToastManager"), for generated object names and logs.
+std::string DemangledTypeName(const std::type_info& type);
+template <class T>
+std::string TypeNameOf() {
+    return DemangledTypeName(typeid(T));
+}
 
 }  // namespace engine

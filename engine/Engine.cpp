@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
+#include "engine/Modules.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -138,6 +139,7 @@ bool Engine::Init(EngineConfig config) {
     PlayerPrefs::Open(data / config.prefsFileName);
     Application::SetPlaying(true);
     s.initialized = true;
+    Modules::InitAll(config);
     return ok;
 }
 
@@ -174,6 +176,7 @@ void Engine::Shutdown() {
     RunHooks(Phase::Shutdown);
     World::DestroyEverything();
     Resources::UnloadAll();
+    Modules::ShutdownAll();
     SceneManager::Reset();
     Input::Reset();
     PlayerPrefs::Close();

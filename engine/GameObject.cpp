@@ -103,8 +103,10 @@ Coroutine Component::StartCoroutine(Routine routine) { return Routines::Start(th
 void Component::StopCoroutine(const Coroutine& c) { Routines::Stop(c); }
 void Component::StopAllCoroutines() { Routines::StopAll(this); }
 
-std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
+std::string Component::TypeName() const { return DemangledTypeName(typeid(*this)); }
+
+std::string DemangledTypeName(const std::type_info& type) {
+    const char* mangled = type.name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string full = (status == 0 && demangled) ? demangled : mangled;

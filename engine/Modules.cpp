@@ -1,0 +1,33 @@
+#include "engine/Modules.h"
+
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace engine {
+namespace {
+std::vector<EngineModule>& List() {
+    static auto* list = [] {
+        auto* l = new std::vector<EngineModule>();
+        RegisterBuiltinModules(*l);
+        return l;
+    }();
+    return *list;
+}
+}  // namespace
+
+void Modules::InitAll(const EngineConfig& config) {
+    for (auto& m : List())
+        if (m.init) m.init(config);
+}
+
+void Modules::ShutdownAll() {
+    auto& list = List();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->shutdown) it->shutdown();
+}
+
+// One line per engine system; keep the order: systems later in the list may use earlier ones.
+void RegisterBuiltinModules(std::vector<EngineModule>& modules) { (void)modules; }
+
+}  // namespace engine
