@@ -1,6 +1,10 @@
 # Shared compile settings for every target of the project.
 add_library(tapline_options INTERFACE)
 target_compile_options(tapline_options INTERFACE -Wall -Wextra -Wpedantic)
+# g++ 12 reports a false -Wrestrict on optimised string concatenation (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(tapline_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(tapline_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(TAPLINE_WERROR)
   target_compile_options(tapline_options INTERFACE -Werror)

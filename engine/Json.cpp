@@ -108,6 +108,14 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
+JsonNode::JsonNode(float f) {
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    double d = static_cast<double>(f);
+    if (ec == std::errc()) std::from_chars(buf, p, d);
+    value_ = d;
+}
+
 JsonNode JsonNode::MakeObject() {
     JsonNode n;
     n.value_ = Members{};

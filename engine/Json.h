@@ -28,7 +28,8 @@ public:
     JsonNode(std::string s) : value_(std::move(s)) {}
     JsonNode(std::string_view s) : value_(std::string(s)) {}
     JsonNode(double d) : value_(d) {}
-    JsonNode(float f) : value_(static_cast<double>(f)) {}
+    // A float keeps its shortest text: JsonNode(14.3f) writes 14.3, not 14.300000190734863.
+    JsonNode(float f);
     JsonNode(int i) : value_(static_cast<double>(i)) {}
     JsonNode(long long i) : value_(static_cast<double>(i)) {}
     JsonNode(bool b) : value_(b) {}
