@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <vector>
 
 #include "engine/Application.h"
@@ -25,14 +26,17 @@ struct Hook {
     int id;
     Phase phase;
     std::function<void()> fn;
+    bool removed = false;
 };
 
 struct State {
     bool initialized = false;
     bool headless = true;
     std::unique_ptr<Clock> clock;
-    std::vector<Hook> hooks;
+    std::deque<Hook> hooks;  // stable while a hook adds another
     int lastHookId = 0;
+    int runningHooks = 0;
+    bool hooksRemoved = false;
     double lastFrameStart = 0;
     double fixedAccumulator = 0;
     bool firstFrame = true;
@@ -45,11 +49,14 @@ State& S() {
 
 void RunHooks(Phase phase) {
     // Index loop: a hook may add another.
-    for (size_t i = 0; i < S().hooks.size(); ++i)
-        if (S().hooks[i].phase == phase) {
-            auto fn = S().hooks[i].fn;
-            fn();
-        }
+    State& s = S();
+    ++s.runningHooks;
+    for (size_t i = 0; i < s.hooks.size(); ++i)
+        if (s.hooks[i].phase == phase && !s.hooks[i].removed) s.hooks[i].fn();
+    if (--s.runningHooks == 0 && s.hooksRemoved) {
+        std::erase_if(s.hooks, [](const Hook& h) { return h.removed; });
+        s.hooksRemoved = false;
+    }
 }
 
 void AdvanceTime() {
@@ -191,12 +198,19 @@ bool Engine::headless() { return S().headless; }
 Clock& Engine::clock() { return *S().clock; }
 
 int Engine::AddHook(Phase phase, std::function<void()> fn) {
-    S().hooks.push_back({++S().lastHookId, phase, std::move(fn)});
+    S().hooks.push_back({++S().lastHookId, phase, std::move(fn), false});
     return S().lastHookId;
 }
 
 void Engine::RemoveHook(int id) {
-    std::erase_if(S().hooks, [id](const Hook& h) { return h.id == id; });
+    // Marked, then erased once no hook runs: a hook may remove itself.
+    for (Hook& h : S().hooks)
+        if (h.id == id) h.removed = true;
+    S().hooksRemoved = true;
+    if (S().runningHooks == 0) {
+        std::erase_if(S().hooks, [](const Hook& h) { return h.removed; });
+        S().hooksRemoved = false;
+    }
 }
 
 }  // namespace engine

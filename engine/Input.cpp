@@ -1,25 +1,35 @@
 #include "engine/Input.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace engine {
 namespace {
 
 struct Finger {
+    int id = 0;
     Vector2 position;
     Vector2 lastReported;
     bool beganPending = true;  // Began not yet reported
     bool lifted = false;
     bool canceled = false;
     bool endReported = false;
+    bool moved = false;     // moved since the last report
+    bool deferring = false; // its later events wait for the next frame
 };
 
+// Plain vectors with reserved room: a tap in steady play allocates nothing.
 struct State {
+    State() {
+        fingers.reserve(16);
+        touches.reserve(16);
+        queue.reserve(64);
+        later.reserve(16);
+    }
     std::vector<std::shared_ptr<InputSource>> sources;
     std::vector<RawInputEvent> queue;
-    std::map<int, Finger> fingers;  // ordered by id so touch order is stable
+    std::vector<RawInputEvent> later;
+    std::vector<Finger> fingers;  // kept ordered by id so touch order is stable
     std::vector<Touch> touches;
     std::set<KeyCode> held, down, up;
 };
@@ -27,6 +37,19 @@ struct State {
 State& S() {
     static State* s = new State();
     return *s;
+}
+
+Finger* FindFinger(int id) {
+    for (Finger& f : S().fingers)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+void AddFinger(const Finger& f) {
+    auto& v = S().fingers;
+    auto it = v.begin();
+    while (it != v.end() && it->id < f.id) ++it;
+    v.insert(it, f);
 }
 
 }  // namespace
@@ -65,8 +88,8 @@ bool Input::GetMouseButtonUp(int button) {
 
 Vector3 Input::mousePosition() {
     if (const Touch* t = Pointer0()) return Vector3(t->position);
-    auto it = S().fingers.find(0);
-    return it != S().fingers.end() ? Vector3(it->second.position) : Vector3();
+    const Finger* f = FindFinger(0);
+    return f ? Vector3(f->position) : Vector3();
 }
 
 bool Input::GetKeyDown(KeyCode key) { return S().down.count(key) > 0; }
@@ -85,52 +108,47 @@ void Input::Push(const RawInputEvent& e) { S().queue.push_back(e); }
 void Input::Poll(float frameDelta) {
     State& s = S();
     for (auto& src : s.sources) src->Poll(s.queue);
-    // Fingers that ended last frame are gone now.
-    for (auto it = s.fingers.begin(); it != s.fingers.end();) {
-        if (it->second.endReported) it = s.fingers.erase(it);
-        else ++it;
-    }
+    // Fingers whose end was reported last frame are gone now.
+    std::erase_if(s.fingers, [](const Finger& f) { return f.endReported; });
+    for (Finger& f : s.fingers) f.deferring = false;
     s.down.clear();
     s.up.clear();
-    std::set<int> movedThisFrame;
-    std::vector<RawInputEvent> later;  // a finger that lands again before its Ended was seen
-    std::set<int> deferred;
+    s.later.clear();
     for (const RawInputEvent& e : s.queue) {
         using K = RawInputEvent::Kind;
         bool pointer = e.kind != K::KeyDown && e.kind != K::KeyUp;
-        if (pointer && deferred.count(e.pointerId)) {
-            later.push_back(e);  // keep the order of one finger's events
+        Finger* f = pointer ? FindFinger(e.pointerId) : nullptr;
+        if (f && f->deferring) {
+            s.later.push_back(e);  // keep the order of one finger's events
             continue;
         }
         switch (e.kind) {
-            case K::PointerDown: {
-                auto it = s.fingers.find(e.pointerId);
-                if (it != s.fingers.end() && it->second.lifted) {
-                    deferred.insert(e.pointerId);
-                    later.push_back(e);
-                    break;
+            case K::PointerDown:
+                if (f && f->lifted) {
+                    // Lands again before its end was seen: wait for the next frame.
+                    f->deferring = true;
+                    s.later.push_back(e);
+                } else if (!f) {
+                    Finger nf;
+                    nf.id = e.pointerId;
+                    nf.position = nf.lastReported = e.position;
+                    AddFinger(nf);
                 }
-                Finger f;
-                f.position = f.lastReported = e.position;
-                s.fingers[e.pointerId] = f;
                 break;
-            }
-            case K::PointerMove: {
-                auto it = s.fingers.find(e.pointerId);
-                if (it == s.fingers.end() || it->second.lifted) break;
-                it->second.position = e.position;
-                movedThisFrame.insert(e.pointerId);
+            case K::PointerMove:
+                if (f && !f->lifted) {
+                    f->position = e.position;
+                    f->moved = true;
+                }
                 break;
-            }
             case K::PointerUp:
-            case K::PointerCancel: {
-                auto it = s.fingers.find(e.pointerId);
-                if (it == s.fingers.end() || it->second.lifted) break;
-                it->second.position = e.position;
-                it->second.lifted = true;
-                it->second.canceled = e.kind == K::PointerCancel;
+            case K::PointerCancel:
+                if (f && !f->lifted) {
+                    f->position = e.position;
+                    f->lifted = true;
+                    f->canceled = e.kind == K::PointerCancel;
+                }
                 break;
-            }
             case K::KeyDown:
                 if (!s.held.count(e.key)) s.down.insert(e.key);
                 s.held.insert(e.key);
@@ -140,26 +158,26 @@ void Input::Poll(float frameDelta) {
                 break;
         }
     }
-    s.queue = std::move(later);
+    std::swap(s.queue, s.later);
     s.touches.clear();
-    for (auto& [id, f] : s.fingers) {
+    for (Finger& f : s.fingers) {
         Touch t;
-        t.fingerId = id;
+        t.fingerId = f.id;
         t.position = f.position;
         t.deltaTime = frameDelta;
+        t.deltaPosition = f.position - f.lastReported;
         if (f.beganPending) {
             t.phase = TouchPhase::Began;
+            t.deltaPosition = {};
             f.beganPending = false;  // a finger lifted within the same frame ends on the next one
         } else if (f.lifted) {
             t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
             f.endReported = true;
-            t.deltaPosition = f.position - f.lastReported;
         } else {
-            t.deltaPosition = f.position - f.lastReported;
-            t.phase = movedThisFrame.count(id) && (t.deltaPosition.x != 0 || t.deltaPosition.y != 0)
-                          ? TouchPhase::Moved
-                          : TouchPhase::Stationary;
+            bool moved = f.moved && (t.deltaPosition.x != 0 || t.deltaPosition.y != 0);
+            t.phase = moved ? TouchPhase::Moved : TouchPhase::Stationary;
         }
+        f.moved = false;
         f.lastReported = f.position;
         s.touches.push_back(t);
     }

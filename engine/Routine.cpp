@@ -216,10 +216,12 @@ void Routines::Stop(const Coroutine& c) {
 void Routines::StopAll(const Component* host) {
     if (!host) return;
     ObjectHandle h = host->handle();
-    // Copy: finishing a routine destroys its frame, whose locals may stop others.
-    auto states = S().states;
-    for (auto& s : states) {
-        if (s->finished || !(s->host == h)) continue;
+    auto& states = S().states;
+    // Called on every deactivation (pooled notes too), so no copy of the list: index loop with a
+    // held pointer, as finishing a routine runs its locals' destructors, which may start others.
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (states[i]->finished || !(states[i]->host == h)) continue;
+        std::shared_ptr<RoutineState> s = states[i];
         if (s->running) s->stopRequested = true;
         else Finish(*s);
     }

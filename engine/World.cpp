@@ -136,24 +136,26 @@ void World::OnParentChanged(GameObject* go) {
 }
 
 void World::UpdateActiveRecursive(GameObject* go, bool parentActive) {
+    // Pooled objects flip on and off every frame, so this walks by index instead of copying lists;
+    // a hook may add components or re-parent children, which index loops tolerate.
+    ObjectHandle self = go->handle();
     bool now = go->activeSelf_ && parentActive;
     if (now != go->activeInHierarchy_) {
         go->activeInHierarchy_ = now;
         if (Hooked(go)) {
-            std::vector<Ref<Component>> comps;
-            for (auto& c : go->components_) comps.emplace_back(c.get());
-            for (auto& ref : comps) {
-                Component* c = ref.get();
-                if (!c || go->activeInHierarchy_ != now) continue;  // a hook flipped it back
+            for (size_t i = 0; i < go->components_.size(); ++i) {
+                Component* c = go->components_[i].get();
                 if (now) Activate(c);
                 else Deactivate(c);
+                if (Object::Resolve(self) != go || go->activeInHierarchy_ != now) return;  // a hook changed it
             }
         }
     }
-    std::vector<Ref<GameObject>> kids;
-    for (Transform* child : go->transform()->children_) kids.emplace_back(child->gameObject_);
-    for (auto& k : kids)
-        if (GameObject* child = k.get()) UpdateActiveRecursive(child, go->activeInHierarchy_);
+    for (size_t i = 0; i < go->transform()->children_.size(); ++i) {
+        GameObject* child = go->transform()->children_[i]->gameObject_;
+        UpdateActiveRecursive(child, go->activeInHierarchy_);
+        if (Object::Resolve(self) != go) return;
+    }
 }
 
 void World::BeginConstruction() { ++W().constructionDepth; }
