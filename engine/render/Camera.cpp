@@ -1,0 +1,62 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+float Camera::aspect() const { return aspect_ > 0.0f ? aspect_ : Screen::aspect(); }
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+
+float Camera::unitsPerPixel() const { return 2.0f * orthographicSize / float(std::max(1, pixelHeight())); }
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    Vector3 p = transform()->position();
+    float h = 2.0f * orthographicSize;
+    float w = h * aspect();
+    return {p.x + (v.x - 0.5f) * w, p.y + (v.y - 0.5f) * h, p.z + v.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    Vector3 p = transform()->position();
+    float h = 2.0f * orthographicSize;
+    float w = h * aspect();
+    auto safe = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    return {safe(world.x - p.x, w) + 0.5f, safe(world.y - p.y, h) + 0.5f, world.z - p.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    return {s.x / float(std::max(1, pixelWidth())), s.y / float(std::max(1, pixelHeight())), s.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    return {v.x * float(pixelWidth()), v.y * float(pixelHeight()), v.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : FindObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+Camera* Camera::main() {
+    Camera* first = nullptr;
+    for (Camera* c : FindObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->gameObject()->CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+}  // namespace engine
