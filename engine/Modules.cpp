@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,8 @@ void Modules::ShutdownAll() {
 }
 
 // One line per engine system; keep the order: systems later in the list may use earlier ones.
-void RegisterBuiltinModules(std::vector<EngineModule>& modules) { (void)modules; }
+void RegisterBuiltinModules(std::vector<EngineModule>& modules) {
+    modules.push_back(detail::TweenModule());
+}
 
 }  // namespace engine
