@@ -245,6 +245,7 @@ TEST_F(TweenTest, EndlessTweenCompletesAtTheEndOfItsPass) {
 
 TEST_F(TweenTest, DestroyedTargetEndsItsTweensSilently) {
     auto* t = NewTransform();
+    engine::Ref<engine::Transform> gone(t);
     int callbacks = 0;
     tween::Move(t, {5, 5, 0}, 1.0f).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
     auto seq = tween::NewSequence();
@@ -262,7 +263,7 @@ TEST_F(TweenTest, DestroyedTargetEndsItsTweensSilently) {
     EXPECT_EQ(callbacks, 0);
     EXPECT_FLOAT_EQ(other, 1.0f);
     EXPECT_EQ(tween::ActiveCount(), 0);
-    EXPECT_FALSE(tween::IsTweening(t));
+    EXPECT_FALSE(tween::IsTweening(gone));
 }
 
 TEST_F(TweenTest, TimeScaleZeroHoldsGameTimeButNotUnscaledTweens) {
