@@ -25,6 +25,7 @@ int Run(const RunOptions& options) {
     config.dataDir = options.dataDir;
     config.contentDir = options.contentDir;
     config.seed = options.seed;
+    config.audioBufferFrames = options.audioBufferFrames;
     engine::Debug::ResetErrorCount();
     engine::Engine::Init(std::move(config));
     content::RegisterAll();

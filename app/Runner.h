@@ -15,6 +15,7 @@ struct RunOptions {
     std::string contentDir;
     std::optional<uint64_t> seed;
     std::string logLevel = "info";
+    int audioBufferFrames = 512;
 };
 
 // The process exit code: 0, or non-zero when the run could not start or (headless) logged an error.

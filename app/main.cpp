@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder for saves, preferences and logs");
     cli.add_option("--content-dir", options.contentDir, "Folder of the game's content");
     cli.add_option("--seed", options.seed, "Seed of the random numbers, for repeatable runs");
+    cli.add_option("--audio-buffer", options.audioBufferFrames, "Frames per mix block of the sound device (latency)")
+        ->check(CLI::Range(64, 8192));
     cli.add_option("--log-level", options.logLevel, "Console log level: debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
     try {

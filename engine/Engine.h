@@ -17,6 +17,9 @@
 
 namespace engine {
 
+// Where sound goes: Auto is the null backend when headless and the sound device otherwise.
+enum class AudioBackendChoice { Auto, Null, Sdl };
+
 struct EngineConfig {
     std::filesystem::path dataDir;     // empty: the platform's per-user data folder
     std::filesystem::path contentDir;  // empty: the content folder beside the program or in the source tree
@@ -25,6 +28,9 @@ struct EngineConfig {
     bool headless = true;
     bool openLogFile = true;
     std::string prefsFileName = "prefs.db";
+    AudioBackendChoice audioBackend = AudioBackendChoice::Auto;
+    int audioBufferFrames = 512;   // frames per mix block of the sound device
+    int audioSampleRate = 48000;   // asked of the device; clips are converted to what it gives
 };
 
 enum class Phase { Input, AfterFixedStep, Tweens, Animators, Render, Audio, EndOfFrame, Shutdown };

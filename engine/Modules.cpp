@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,7 @@ void Modules::ShutdownAll() {
 // One line per engine system; keep the order: systems later in the list may use earlier ones.
 void RegisterBuiltinModules(std::vector<EngineModule>& modules) {
     modules.push_back(detail::TweenModule());
+    modules.push_back(AudioSystem::Module());
 }
 
 }  // namespace engine

@@ -1,0 +1,212 @@
+// Audio: the cost of mixing one device block, and how far the interpolated music time strays
+// from the output stream's true position.
+//
+// BM_MixBlock renders one 512-frame block with both tracks of a song (stereo) and 12 effect
+// voices (mono, half of them pitched), and reports the time as a share of the block's duration
+// ("buffer_%"; the target is under 2).
+// BM_MusicTimeError runs 1,000 frames at 60 per second on the SDL backend with the dummy driver,
+// reads the instrumental's time every frame and compares it with the true position of the output
+// stream (the frames the device has taken, spread evenly between its callbacks). It reports the
+// largest and mean error in milliseconds (target under 1), the same for a reading without
+// interpolation (block steps), and how many readings went backwards (target 0).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SdlAudioBackend.h"
+
+namespace {
+
+using namespace engine;
+using namespace engine::audio;
+
+constexpr int kRate = 48000;
+constexpr int kBlock = 512;
+
+// One line per benchmark, from its last (longest) run, printed after the table.
+std::map<std::string, std::string>& Summaries() {
+    static std::map<std::string, std::string> lines;
+    return lines;
+}
+
+template <class... Args>
+void Summarise(const std::string& key, const char* format, Args... args) {
+    char line[512];
+    std::snprintf(line, sizeof line, format, args...);
+    Summaries()[key] = line;
+}
+
+PcmBuffer Noise(double seconds, int channels, unsigned seed) {
+    PcmBuffer p;
+    p.channels = channels;
+    p.sampleRate = kRate;
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> d(-0.3f, 0.3f);
+    p.samples.resize(static_cast<size_t>(seconds * kRate) * static_cast<size_t>(channels));
+    for (float& s : p.samples) s = d(rng);
+    return p;
+}
+
+void BM_MixBlock(benchmark::State& state) {
+    const float songPitch = static_cast<float>(state.range(0)) / 100.0f;
+    const PcmBuffer inst = Noise(20.0, 2, 1);
+    const PcmBuffer vocals = Noise(20.0, 2, 2);
+    const PcmBuffer effect = Noise(2.0, 1, 3);
+    Mixer mixer;
+    std::vector<MixCommand> start;
+    auto add = [&](uint32_t id, const PcmBuffer& pcm, float pitch, float gain) {
+        MixCommand c;
+        c.kind = MixCommand::Kind::Start;
+        c.voice = id;
+        c.pcm = &pcm;
+        c.pitch = pitch;
+        c.gain = gain;
+        c.loop = true;
+        start.push_back(c);
+    };
+    add(1, inst, songPitch, 1.0f);
+    add(2, vocals, songPitch, 0.8f);
+    for (uint32_t i = 0; i < 12; ++i) add(10 + i, effect, i % 2 ? std::pow(2.0f, static_cast<float>(i) / 12.0f) : 1.0f, 0.5f);
+    mixer.Apply(start);
+    std::vector<float> out(kBlock * 2);
+    // Gains change every block, as fades do, so the ramp path is measured too.
+    MixCommand fade;
+    fade.kind = MixCommand::Kind::SetGain;
+    fade.voice = 1;
+    int64_t blocks = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        fade.gain = 0.5f + 0.5f * static_cast<float>(blocks % 60) / 60.0f;
+        mixer.Apply(&fade, 1);
+        mixer.Render(out.data(), kBlock);
+        benchmark::DoNotOptimize(out.data());
+        ++blocks;
+    }
+    double perBlock = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / static_cast<double>(blocks);
+    double share = perBlock / (static_cast<double>(kBlock) / kRate) * 100.0;
+    state.counters["voices"] = static_cast<double>(mixer.voiceCount());
+    state.counters["buffer_%"] = share;
+    Summarise("mix " + std::to_string(state.range(0)),
+              "mix block, 2 song tracks at pitch %.2f + 12 effects: %.2f us for %d frames = %.3f%% of the block's %.2f ms (target < 2%%)",
+              songPitch, perBlock * 1e6, kBlock, share, kBlock * 1000.0 / kRate);
+}
+BENCHMARK(BM_MixBlock)->Arg(100)->Arg(75)->Unit(benchmark::kMicrosecond);
+
+struct Reading {
+    double when = 0;
+    double seconds = 0;
+};
+
+void BM_MusicTimeError(benchmark::State& state) {
+    Debug::SetConsoleLevel(LogLevel::Off);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto dir = std::filesystem::temp_directory_path() / "tapline-bench-audio";
+    for (auto _ : state) {
+        EngineConfig config;
+        config.dataDir = dir;
+        config.openLogFile = false;
+        config.audioBackend = AudioBackendChoice::Sdl;
+        config.audioBufferFrames = kBlock;
+        Engine::Init(std::move(config));
+        auto* sdl = dynamic_cast<SdlAudioBackend*>(AudioSystem::backend());
+        if (!sdl) {
+            state.SkipWithError("the SDL backend did not open");
+            Engine::Shutdown();
+            return;
+        }
+        const double rate = sdl->sampleRate();
+        auto clip = AudioClip::Create("song", Noise(30.0, 2, 4));
+        auto* inst = GameObject::Create("inst")->AddComponent<AudioSource>();
+        auto* vocals = GameObject::Create("vocals")->AddComponent<AudioSource>();
+        inst->SetClip(clip);
+        vocals->SetClip(clip);
+        sdl->EnableTrace(8192);
+        inst->Play();
+        vocals->Play();
+        Engine::Step();
+        const uint64_t playBatch = AudioSystem::lastBatch();
+
+        std::vector<Reading> readings;
+        readings.reserve(1000);
+        auto deadline = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 1000; ++frame) {
+            deadline += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(deadline);
+            Engine::Step();
+            Reading r;
+            r.when = MonotonicSeconds();
+            r.seconds = inst->time();
+            readings.push_back(r);
+        }
+        auto trace = sdl->TakeTrace();
+        Engine::Shutdown();
+
+        // The voice started at the first block that applied its batch.
+        auto first = std::find_if(trace.begin(), trace.end(), [&](const auto& p) { return p.applied >= playBatch; });
+        if (first == trace.end() || trace.end() - first < 3) {
+            state.SkipWithError("too few callbacks were traced");
+            return;
+        }
+        const double startFrames = static_cast<double>(first->frames);
+        double maxErr = 0, sumErr = 0, maxStep = 0, sumStep = 0;
+        int counted = 0, backwards = 0;
+        double last = -1;
+        for (const Reading& r : readings) {
+            if (r.seconds < last) ++backwards;
+            last = r.seconds;
+            auto next = std::upper_bound(first, trace.end(), r.when, [](double t, const auto& p) { return t < p.time; });
+            if (next == first || next == trace.end() || r.seconds <= 0) continue;
+            auto prev = next - 1;
+            const double share = (r.when - prev->time) / (next->time - prev->time);
+            const double truth = (static_cast<double>(prev->frames) +
+                                  share * static_cast<double>(next->frames - prev->frames) - startFrames) / rate;
+            const double stepped = (static_cast<double>(prev->frames) - startFrames) / rate;
+            const double err = std::fabs(r.seconds - truth);
+            maxErr = std::max(maxErr, err);
+            sumErr += err;
+            maxStep = std::max(maxStep, std::fabs(stepped - truth));
+            sumStep += std::fabs(stepped - truth);
+            ++counted;
+        }
+        state.counters["max_error_ms"] = maxErr * 1000;
+        state.counters["mean_error_ms"] = counted ? sumErr / counted * 1000 : 0;
+        state.counters["stepped_max_ms"] = maxStep * 1000;
+        state.counters["backwards"] = backwards;
+        state.counters["readings"] = counted;
+        Summarise("time",
+            "music time over %d frames (SDL dummy driver, %d-frame blocks): max error %.3f ms, mean %.3f ms "
+            "(target < 1 ms); without interpolation: max %.3f ms, mean %.3f ms; readings that went backwards: %d (target 0)",
+            counted, kBlock, maxErr * 1000, counted ? sumErr / counted * 1000 : 0, maxStep * 1000,
+            counted ? sumStep / counted * 1000 : 0, backwards);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_MusicTimeError)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n");
+    for (const auto& [key, line] : Summaries()) std::printf("%s\n", line.c_str());
+    return 0;
+}
