@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
