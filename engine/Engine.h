@@ -19,6 +19,9 @@ namespace engine {
 
 // Where sound goes: Auto is the null backend when headless and the sound device otherwise.
 enum class AudioBackendChoice { Auto, Null, Sdl };
+// Where frames are drawn: nowhere (the draw list is kept, for tests and plain headless runs), into
+// memory with SDL's software renderer (screenshots without a display), or into the SDL window.
+enum class RendererKind { Null, Offscreen, Window };
 
 struct EngineConfig {
     std::filesystem::path dataDir;     // empty: the platform's per-user data folder
@@ -31,6 +34,12 @@ struct EngineConfig {
     AudioBackendChoice audioBackend = AudioBackendChoice::Auto;
     int audioBufferFrames = 512;   // frames per mix block of the sound device
     int audioSampleRate = 48000;   // asked of the device; clips are converted to what it gives
+    RendererKind renderer = RendererKind::Null;
+    int screenWidth = 720;  // the screen in pixels: the window's logical size, or the headless size
+    int screenHeight = 1280;
+    std::string windowTitle = "tapline";
+    std::filesystem::path screenshotFile;  // when set, saved once frame screenshotFrame is drawn
+    int screenshotFrame = 1;
 };
 
 enum class Phase { Input, AfterFixedStep, Tweens, Animators, Render, Audio, EndOfFrame, Shutdown };

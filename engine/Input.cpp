@@ -32,6 +32,7 @@ struct State {
     std::vector<Finger> fingers;  // kept ordered by id so touch order is stable
     std::vector<Touch> touches;
     std::set<KeyCode> held, down, up;
+    std::string typed;
 };
 
 State& S() {
@@ -95,6 +96,7 @@ Vector3 Input::mousePosition() {
 bool Input::GetKeyDown(KeyCode key) { return S().down.count(key) > 0; }
 bool Input::GetKey(KeyCode key) { return S().held.count(key) > 0; }
 bool Input::GetKeyUp(KeyCode key) { return S().up.count(key) > 0; }
+const std::string& Input::inputString() { return S().typed; }
 
 void Input::AddSource(std::shared_ptr<InputSource> source) { S().sources.push_back(std::move(source)); }
 
@@ -113,10 +115,11 @@ void Input::Poll(float frameDelta) {
     for (Finger& f : s.fingers) f.deferring = false;
     s.down.clear();
     s.up.clear();
+    s.typed.clear();
     s.later.clear();
     for (const RawInputEvent& e : s.queue) {
         using K = RawInputEvent::Kind;
-        bool pointer = e.kind != K::KeyDown && e.kind != K::KeyUp;
+        bool pointer = e.kind != K::KeyDown && e.kind != K::KeyUp && e.kind != K::Text;
         Finger* f = pointer ? FindFinger(e.pointerId) : nullptr;
         if (f && f->deferring) {
             s.later.push_back(e);  // keep the order of one finger's events
@@ -155,6 +158,9 @@ void Input::Poll(float frameDelta) {
                 break;
             case K::KeyUp:
                 if (s.held.erase(e.key)) s.up.insert(e.key);
+                break;
+            case K::Text:
+                s.typed += e.text;
                 break;
         }
     }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -27,11 +28,12 @@ struct Touch {
 enum class KeyCode { None, Escape, Space, Return, Backspace, Left, Right, Up, Down, A, D, F, J, K, P, S, Q, W };
 
 struct RawInputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp };
+    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Text };
     Kind kind = Kind::PointerDown;
     int pointerId = 0;
     Vector2 position;  // screen pixels, y up
     KeyCode key = KeyCode::None;
+    std::string text;  // Text: typed characters (UTF-8)
 };
 
 // A source of raw events, polled at the start of every frame.
@@ -58,6 +60,8 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // Characters typed this frame (UTF-8), for text fields.
+    static const std::string& inputString();
 
     // Backend side.
     static void AddSource(std::shared_ptr<InputSource> source);

@@ -4,7 +4,9 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -31,6 +33,8 @@ void Modules::ShutdownAll() {
 
 // One line per engine system; keep the order: systems later in the list may use earlier ones.
 void RegisterBuiltinModules(std::vector<EngineModule>& modules) {
+    modules.push_back({"render", [](const EngineConfig& c) { Render::Init(c); }, [] { Render::Shutdown(); }});
+    modules.push_back({"ui events", [](const EngineConfig&) { EventSystem::Init(); }, [] { EventSystem::Reset(); }});
     modules.push_back(detail::TweenModule());
     modules.push_back(AudioSystem::Module());
 }

@@ -50,6 +50,7 @@ struct DrawCommand {
     // Text: the raw string (rich-text tags included when richText is set).
     std::string text;
     float fontSize = 14;  // screen pixels
+    float unitScale = 1;  // screen pixels per unit of the label (rich-text sizes count in those units)
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;

@@ -52,6 +52,7 @@ void Text::AddDrawCommands(const GraphicDrawContext& ctx, DrawList& out) const {
         }
     }
     cmd.fontSize = size * ctx.pixelsPerUnit;
+    cmd.unitScale = ctx.pixelsPerUnit;
     out.push_back(std::move(cmd));
 }
 

@@ -1,0 +1,269 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SurfaceCodec.h"
+#include "engine/sdl/SdlBackends.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+struct PendingShot {
+    std::filesystem::path path;
+    int frame = 0;
+};
+
+struct State {
+    std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>();
+    RendererKind kind = RendererKind::Null;
+    bool ready = true;
+    DrawList last;
+    std::optional<PendingShot> shot;
+    int hook = 0;
+};
+
+State& S() {
+    static auto* s = new State();
+    return *s;
+}
+
+DrawCommand ClearCommand(Color c) {
+    DrawCommand cmd;
+    cmd.kind = DrawKind::Clear;
+    cmd.objectName = "Clear";
+    cmd.color = c;
+    float w = float(Screen::width()), h = float(Screen::height());
+    Vector2 corners[4] = {{0, 0}, {0, h}, {w, h}, {w, 0}};
+    SetCorners(cmd, corners);
+    return cmd;
+}
+
+void Project(DrawCommand& cmd, const Camera& cam, const Matrix4x4& m, const Rect& r) {
+    Vector3 local[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+    Vector2 s[4];
+    for (int i = 0; i < 4; ++i) s[i] = cam.WorldToScreenPoint(m.MultiplyPoint(local[i])).xy();
+    SetCorners(cmd, s);
+}
+
+std::optional<Rect> MaskClip(const Camera& cam, const std::vector<SpriteMask*>& masks) {
+    std::optional<Bounds> all;
+    for (SpriteMask* m : masks) {
+        Bounds b = m->bounds();
+        if (!all) all = b;
+        else {
+            all->Encapsulate(b.min());
+            all->Encapsulate(b.max());
+        }
+    }
+    if (!all) return Rect();  // no mask at all: nothing is inside one
+    Vector2 lo = cam.WorldToScreenPoint(all->min()).xy(), hi = cam.WorldToScreenPoint(all->max()).xy();
+    return Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y));
+}
+
+void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const std::vector<SpriteMask*>& masks, DrawList& out) {
+    if (!sr.sprite) return;
+    DrawCommand cmd;
+    cmd.kind = DrawKind::Sprite;
+    cmd.objectName = sr.name();
+    cmd.sortingLayer = SortingLayer::GetLayerValueFromID(sr.sortingLayerID);
+    cmd.sortingOrder = sr.sortingOrder;
+    cmd.color = sr.color;
+    cmd.texture = sr.sprite->texture;
+    cmd.uv = sr.sprite->rect;
+    cmd.flipX = sr.flipX;
+    cmd.flipY = sr.flipY;
+    Project(cmd, cam, sr.transform()->localToWorldMatrix(), sr.localRect());
+    if (sr.drawMode == SpriteDrawMode::Sliced) {
+        Vector4 b = sr.sprite->border;
+        if (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0) {
+            cmd.sliced = true;
+            cmd.border = b;
+            cmd.borderScale = 1.0f / (sr.sprite->pixelsPerUnit * cam.unitsPerPixel());
+        }
+    }
+    if (sr.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) cmd.clip = MaskClip(cam, masks);
+    out.push_back(std::move(cmd));
+}
+
+void EmitParticles(const ParticleSystem& ps, const Camera& cam, DrawList& out) {
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+        DrawCommand cmd;
+        cmd.kind = DrawKind::Particle;
+        cmd.objectName = ps.name();
+        cmd.sortingLayer = SortingLayer::GetLayerValueFromID(ps.sortingLayerID);
+        cmd.sortingOrder = ps.sortingOrder;
+        cmd.color = p.color;
+        if (ps.fadeOut) cmd.color.a *= 1.0f - Mathf::Clamp01(p.age / p.lifetime);
+        if (ps.particleSprite) {
+            cmd.texture = ps.particleSprite->texture;
+            cmd.uv = ps.particleSprite->rect;
+        }
+        Matrix4x4 m = Matrix4x4::TRS(p.position, Quaternion::identity(), Vector3::one());
+        float h = p.size * 0.5f;
+        Project(cmd, cam, m, Rect(-h, -h, p.size, p.size));
+        out.push_back(std::move(cmd));
+    }
+}
+
+std::string LastSegment(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Pictures under the resources folder: "Art/notes" finds Art/notes.png (or .jpg, .jpeg).
+void RegisterLoaders() {
+    Resources::RegisterLoader<Texture2D>([](const std::string& path) -> std::shared_ptr<Texture2D> {
+        auto file = Resources::FindFile(path, {"", ".png", ".jpg", ".jpeg"});
+        if (!file) return nullptr;
+        auto t = Texture2D::LoadFile(*file);
+        if (t) t->name = LastSegment(path);
+        return t;
+    });
+    Resources::RegisterLoader<Sprite>([](const std::string& path) -> std::shared_ptr<Sprite> {
+        auto texture = Resources::Load<Texture2D>(path);
+        if (!texture) return nullptr;
+        auto sprite = Sprite::FromTexture(texture);
+        sprite->name = LastSegment(path);
+        return sprite;
+    });
+}
+
+struct Item {
+    int layer;
+    int order;
+    float z;
+    const Renderer* renderer;
+    const CanvasBatch* batch;
+};
+
+}  // namespace
+
+const DrawList& Render::lastFrame() { return S().last; }
+RenderBackend* Render::backend() { return S().backend.get(); }
+RendererKind Render::kind() { return S().kind; }
+bool Render::ready() { return S().ready; }
+
+void Render::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    S().backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+DrawList Render::BuildFrame() {
+    DrawList list;
+    Canvas::ForceUpdateCanvases();
+    std::vector<CanvasBatch> batches = UiSystem::Batches();
+    std::vector<Camera*> cams = Camera::allCameras();
+    if (cams.empty()) list.push_back(ClearCommand(Color::black()));
+    std::vector<Renderer*> renderers;
+    std::vector<SpriteMask*> masks;
+    for (Renderer* r : FindObjectsOfType<Renderer>()) {
+        if (!r->isActiveAndEnabled()) continue;
+        if (auto* m = dynamic_cast<SpriteMask*>(r)) masks.push_back(m);
+        else renderers.push_back(r);
+    }
+    for (Camera* cam : cams) {
+        if (cam->clearFlags == Camera::ClearFlags::SolidColor) list.push_back(ClearCommand(cam->backgroundColor));
+        std::vector<Item> items;
+        for (Renderer* r : renderers) {
+            int layer = r->gameObject()->layer;
+            if (layer < 0 || layer > 31 || !(cam->cullingMask & (1 << layer))) continue;
+            items.push_back({SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder,
+                             r->transform()->position().z, r, nullptr});
+        }
+        for (const CanvasBatch& b : batches)
+            if (!b.overlay && b.camera == cam) items.push_back({b.sortingLayer, b.sortingOrder, b.depth, nullptr, &b});
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            return std::make_tuple(a.layer, a.order, -a.z) < std::make_tuple(b.layer, b.order, -b.z);
+        });
+        for (const Item& it : items) {
+            if (it.batch) UiSystem::EmitBatch(*it.batch, list);
+            else if (auto* sr = dynamic_cast<const SpriteRenderer*>(it.renderer)) EmitSprite(*sr, *cam, masks, list);
+            else if (auto* ps = dynamic_cast<const ParticleSystem*>(it.renderer)) EmitParticles(*ps, *cam, list);
+        }
+    }
+    for (const CanvasBatch& b : batches)
+        if (b.overlay) UiSystem::EmitBatch(b, list);
+    return list;
+}
+
+void Render::RenderFrame() {
+    State& s = S();
+    UiSystem::AdvanceFades(Time::unscaledDeltaTime, Time::deltaTime);
+    s.last = BuildFrame();
+    bool shotDue = s.shot && Time::frameCount >= s.shot->frame;
+    s.backend->Present(s.last, shotDue);
+    if (shotDue) {
+        SaveScreenshot(s.shot->path);
+        s.shot.reset();
+    }
+}
+
+bool Render::SaveScreenshot(const std::filesystem::path& path) {
+    std::vector<Color32> pixels;
+    int w = 0, h = 0;
+    if (!S().backend->ReadPixels(pixels, w, h)) {
+        Debug::LogError("A screenshot needs a drawing renderer; the " + S().backend->name() +
+                        " renderer keeps no pixels (" + path.string() + " not saved)");
+        return false;
+    }
+    if (!SavePng(pixels, w, h, path)) return false;
+    Debug::Log("Screenshot saved to " + path.string());
+    return true;
+}
+
+void Render::RequestScreenshot(const std::filesystem::path& path, int frame) { S().shot = PendingShot{path, frame}; }
+
+void Render::Init(const EngineConfig& config) {
+    State& s = S();
+    Screen::Reset();
+    Screen::SetSize(config.screenWidth, config.screenHeight);
+    SortingLayer::Reset();
+    s.kind = config.renderer;
+    s.ready = true;
+    s.last.clear();
+    s.shot.reset();
+    switch (config.renderer) {
+        case RendererKind::Null: s.backend = std::make_unique<NullRenderBackend>(); break;
+        case RendererKind::Offscreen: s.backend = CreateOffscreenBackend(Screen::width(), Screen::height()); break;
+        case RendererKind::Window: s.backend = OpenWindow(config); break;
+    }
+    if (!s.backend) {
+        s.ready = false;
+        s.backend = std::make_unique<NullRenderBackend>();
+    }
+    RegisterLoaders();
+    if (!config.screenshotFile.empty()) RequestScreenshot(config.screenshotFile, config.screenshotFrame);
+    s.hook = Engine::AddHook(Phase::Render, [] { RenderFrame(); });
+}
+
+void Render::Shutdown() {
+    State& s = S();
+    if (s.shot) {
+        Debug::LogError("The screenshot " + s.shot->path.string() + " was not taken: the run ended before frame " +
+                        std::to_string(s.shot->frame));
+        s.shot.reset();
+    }
+    s.backend = std::make_unique<NullRenderBackend>();
+    CloseWindow();
+    FontCache::Shutdown();
+    s.last.clear();
+    s.kind = RendererKind::Null;
+    Screen::Reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+namespace {
+
+bool OwnsBatch(const Canvas* c) { return c->sortingCanvas() == c; }
+
+void Collect(GameObject* go, const Canvas* batchCanvas, std::vector<Graphic*>& out) {
+    if (!go->activeInHierarchy()) return;
+    for (Graphic* g : go->GetComponents<Graphic>())
+        if (g->enabled()) out.push_back(g);
+    for (Transform* child : go->transform()->children()) {
+        GameObject* c = child->gameObject();
+        Canvas* nested = c->GetComponent<Canvas>();
+        if (nested && nested->enabled() && nested != batchCanvas && OwnsBatch(nested)) continue;
+        Collect(c, batchCanvas, out);
+    }
+}
+
+Vector2 ToScreen(const Camera* cam, Vector3 world) { return RectTransformUtility::WorldToScreenPoint(cam, world); }
+
+std::optional<Rect> ScreenBox(const RectTransform* rt, const Camera* cam) {
+    Vector3 w[4];
+    rt->GetWorldCorners(w);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (auto& p : w) {
+        Vector2 s = ToScreen(cam, p);
+        x0 = std::min(x0, s.x);
+        y0 = std::min(y0, s.y);
+        x1 = std::max(x1, s.x);
+        y1 = std::max(y1, s.y);
+    }
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The clip of the masks above a graphic (not its own), if any.
+std::optional<Rect> ClipOf(const Graphic* g, const Camera* cam) {
+    std::optional<Rect> clip;
+    for (const Transform* t = g->transform()->parent(); t; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        bool masks = false;
+        if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) masks = true;
+        if (auto* m = go->GetComponent<Mask>(); m && m->enabled()) masks = true;
+        if (!masks) continue;
+        auto* rt = dynamic_cast<const RectTransform*>(t);
+        if (!rt) continue;
+        Rect box = *ScreenBox(rt, cam);
+        clip = clip ? Intersect(*clip, box) : box;
+        if (go->GetComponent<Canvas>()) break;
+    }
+    return clip;
+}
+
+bool HiddenMaskGraphic(const Graphic* g) {
+    auto* m = g->gameObject()->GetComponent<Mask>();
+    return m && m->enabled() && !m->showMaskGraphic;
+}
+
+}  // namespace
+
+std::vector<CanvasBatch> UiSystem::Batches() {
+    std::vector<CanvasBatch> out;
+    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+        if (!c->isActiveAndEnabled() || !OwnsBatch(c) || !c->rectTransform()) continue;
+        CanvasBatch b;
+        b.canvas = c;
+        b.root = c->rootCanvas();
+        b.camera = c->eventCamera();
+        b.overlay = b.camera == nullptr;
+        b.sortingLayer = SortingLayer::GetLayerValueFromID(c->sortingLayerID);
+        b.sortingOrder = c->sortingOrder;
+        b.depth = c->transform()->position().z;
+        Collect(c->gameObject(), c, b.graphics);
+        out.push_back(std::move(b));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
+        return std::make_tuple(a.overlay ? 1 : 0, a.sortingLayer, a.sortingOrder) <
+               std::make_tuple(b.overlay ? 1 : 0, b.sortingLayer, b.sortingOrder);
+    });
+    return out;
+}
+
+void UiSystem::EmitBatch(const CanvasBatch& batch, DrawList& out) {
+    for (Graphic* g : batch.graphics) {
+        RectTransform* rt = g->rectTransform();
+        if (!rt || HiddenMaskGraphic(g)) continue;
+        GraphicDrawContext ctx;
+        Vector3 w[4];
+        rt->GetWorldCorners(w);
+        for (int i = 0; i < 4; ++i) ctx.corners[i] = ToScreen(batch.camera, w[i]);
+        // Screen pixels per canvas unit, along the rectangle's x axis.
+        Vector2 o = ToScreen(batch.camera, rt->TransformPoint({0, 0, 0}));
+        Vector2 x = ToScreen(batch.camera, rt->TransformPoint({1, 0, 0}));
+        ctx.pixelsPerUnit = Vector2::Distance(o, x);
+        ctx.alpha = GroupStateOf(g->gameObject()).alpha;
+        ctx.sortingLayer = batch.sortingLayer;
+        ctx.sortingOrder = batch.sortingOrder;
+        ctx.clip = ClipOf(g, batch.camera);
+        g->AddDrawCommands(ctx, out);
+    }
+}
+
+std::vector<UiRaycastResult> UiSystem::RaycastAll(Vector2 screen) {
+    std::vector<UiRaycastResult> hits;
+    auto batches = Batches();
+    for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
+        for (auto it = b->graphics.rbegin(); it != b->graphics.rend(); ++it) {
+            Graphic* g = *it;
+            if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+            RectTransform* rt = g->rectTransform();
+            if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(rt, screen, b->camera)) continue;
+            if (auto clip = ClipOf(g, b->camera); clip && !clip->Contains(screen)) continue;
+            if (!GroupStateOf(g->gameObject()).blocksRaycasts) continue;
+            UiRaycastResult r;
+            r.graphic = g;
+            r.gameObject = g->gameObject();
+            r.camera = b->camera;
+            RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screen, b->camera, r.worldPosition);
+            hits.push_back(r);
+        }
+    }
+    return hits;
+}
+
+void UiSystem::AdvanceFades(float unscaledDelta, float scaledDelta) {
+    for (Graphic* g : FindObjectsOfType<Graphic>()) g->AdvanceFade(unscaledDelta, scaledDelta);
+}
+
+}  // namespace engine
