@@ -12,10 +12,12 @@
 
 #include "engine/Json.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
+using engine::AudioClip;
 using engine::JsonNode;
 using engine::Resources;
 using engine::TextAsset;
@@ -107,6 +109,16 @@ TEST_F(DemoContentTest, SongTracksAreGaplessMp3sOfEqualLength) {
     }
 }
 
+TEST_F(DemoContentTest, EngineDecodesASongTrackToItsHeaderLength) {
+    // Without gapless trimming the decoder would hand back 1105 samples more (25 ms) and every
+    // note would be late by that much; one track is enough to see it.
+    auto clip = Resources::Load<AudioClip>("MusicData/demo-sunrise_Inst");
+    ASSERT_TRUE(clip);
+    auto seconds = TrackSeconds("demo-sunrise_Inst");
+    ASSERT_TRUE(seconds.has_value());
+    EXPECT_NEAR(clip->length(), *seconds, 2.0 / clip->frequency());
+}
+
 TEST_F(DemoContentTest, ChartsParseCountTheirNotesAndFitTheirSong) {
     for (const ChartCase& c : kCharts) {
         SCOPED_TRACE(c.chart);
@@ -154,12 +166,10 @@ TEST_F(DemoContentTest, EffectSoundsAreWhereTheAudioManagerLooks) {
     for (const char* name : {"intro1", "intro2", "intro3", "intro4", "intro5", "confirmMenu", "gameOverEnd",
                              "clickText", "missnote1", "pixelText"}) {
         SCOPED_TRACE(name);
-        auto asset = Resources::Load<TextAsset>(std::string("Audio/") + name + ".wav");
-        ASSERT_TRUE(asset);
-        const std::string& wav = asset->bytes();
-        ASSERT_GT(wav.size(), 44u);
-        EXPECT_EQ(wav.compare(0, 4, "RIFF"), 0);
-        EXPECT_EQ(wav.compare(8, 4, "WAVE"), 0);
+        auto clip = Resources::Load<AudioClip>(std::string("Audio/") + name);
+        ASSERT_TRUE(clip) << "missing, or not a clip the engine decodes";
+        EXPECT_GT(clip->length(), 0.02f);
+        EXPECT_LT(clip->length(), 1.5f);
     }
 }
 
