@@ -11,19 +11,16 @@
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioBackend.h"
+#include "tests/support/AudioTestUtil.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
 
+using testing_support::MakeToneClip;
 std::shared_ptr<AudioClip> MakeClip(double seconds, float level = 0.5f, const char* name = "tone") {
-    audio::PcmBuffer pcm;
-    pcm.channels = 1;
-    pcm.sampleRate = 48000;
-    pcm.samples.assign(static_cast<size_t>(seconds * 48000), level);
-    return AudioClip::Create(name, std::move(pcm));
+    return MakeToneClip(seconds, level, name);
 }
 
 class AudioSourceTest : public testing_support::EngineTest {
@@ -33,15 +30,7 @@ protected:
         source->SetClip(clip);
         return source;
     }
-    // What the null backend's mixer puts out, left channel, once a gain change has ramped in
-    // (changes ramp over one block so they do not click).
-    float OutputLevel() {
-        auto* null = dynamic_cast<audio::NullAudioBackend*>(AudioSystem::backend());
-        std::vector<float> out(2 * 64);
-        null->mixer().Render(out.data(), 64);
-        null->mixer().Render(out.data(), 64);
-        return out[0];
-    }
+    static float OutputLevel() { return testing_support::RenderedLevel(); }
 };
 
 }  // namespace
