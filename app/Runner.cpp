@@ -1,12 +1,17 @@
 #include "app/Runner.h"
 
 #include <iostream>
+#include <limits>
+#include <memory>
 
 #include "content/Content.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/input/TouchScript.h"
+#include "engine/render/RenderSystem.h"
 
 namespace app {
 
@@ -15,19 +20,33 @@ int Run(const RunOptions& options) {
     engine::Debug::ParseLevel(options.logLevel, level);
     engine::Debug::SetConsoleLevel(level);
 
-    if (!options.headless) {
-        std::cerr << "tapline: the window is not available in this build yet; run with --headless\n";
-        return 2;
-    }
-
     engine::EngineConfig config;
-    config.headless = true;
+    config.headless = options.headless;
+    if (options.headless) {
+        // Plain headless runs keep draw lists only; a screenshot needs real pixels.
+        config.renderer = options.screenshot.empty() ? engine::RendererKind::Null : engine::RendererKind::Offscreen;
+    } else {
+        config.renderer = engine::RendererKind::Window;
+        config.clock = std::make_unique<engine::RealClock>();
+    }
+    int frames = options.frames.value_or(options.headless ? 600 : std::numeric_limits<int>::max());
+    if (!options.screenshot.empty()) {
+        config.screenshotFile = options.screenshot;
+        config.screenshotFrame = options.screenshotFrame.value_or(options.frames ? *options.frames : 60);
+    }
     config.dataDir = options.dataDir;
     config.contentDir = options.contentDir;
     config.seed = options.seed;
     config.audioBufferFrames = options.audioBufferFrames;
     engine::Debug::ResetErrorCount();
     engine::Engine::Init(std::move(config));
+    if (!engine::Render::ready()) {
+        std::cerr << "tapline: no window could be opened (is there a display?); run with --headless to play "
+                     "without one\n";
+        engine::Engine::Shutdown();
+        return 2;
+    }
+    if (!options.touchScript.empty()) engine::Input::AddSource(engine::TouchScript::Load(options.touchScript));
     content::RegisterAll();
 
     std::string first = options.scene.empty() ? content::FirstScene() : options.scene;
@@ -37,11 +56,10 @@ int Run(const RunOptions& options) {
         return 1;
     }
     engine::SceneManager::LoadScene(first);
-    int frames = options.frames.value_or(600);
     engine::Engine::Run(frames);
     engine::Engine::Shutdown();
     int errors = engine::Debug::ErrorCount();
-    if (errors > 0) {
+    if (errors > 0 && options.headless) {
         std::cerr << "tapline: " << errors << " error(s) were logged\n";
         return 1;
     }

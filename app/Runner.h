@@ -16,9 +16,13 @@ struct RunOptions {
     std::optional<uint64_t> seed;
     std::string logLevel = "info";
     int audioBufferFrames = 512;
+    std::string screenshot;            // PNG to save
+    std::optional<int> screenshotFrame;  // default: the last frame of a run with --frames, else 60
+    std::string touchScript;           // JSON touch events to replay
 };
 
-// The process exit code: 0, or non-zero when the run could not start or (headless) logged an error.
+// The process exit code: 0; 1 when a headless run logged an error or the first scene is unknown;
+// 2 when the window cannot be opened.
 int Run(const RunOptions& options);
 
 }  // namespace app

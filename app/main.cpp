@@ -19,6 +19,11 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the random numbers, for repeatable runs");
     cli.add_option("--audio-buffer", options.audioBufferFrames, "Frames per mix block of the sound device (latency)")
         ->check(CLI::Range(64, 8192));
+    cli.add_option("--screenshot", options.screenshot, "Save a frame as a PNG file (headless too)");
+    cli.add_option("--screenshot-frame", options.screenshotFrame,
+                   "Frame to save with --screenshot (default: the last of --frames, else 60)")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--touch-script", options.touchScript, "Replay the touches of a JSON script")->check(CLI::ExistingFile);
     cli.add_option("--log-level", options.logLevel, "Console log level: debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
     try {

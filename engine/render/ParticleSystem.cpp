@@ -83,23 +83,25 @@ void ParticleSystem::Simulate(float seconds) {
         p.position += p.velocity * seconds;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (!playing_ || !emitting_) return;
-    time_ += seconds;
-    if (time_ >= duration) {
-        if (loop) {
-            time_ = std::fmod(time_, std::max(0.001f, duration));
-            Emit(burstCount);
-        } else {
-            emitting_ = false;
+    if (playing_ && emitting_) {
+        time_ += seconds;
+        if (time_ >= duration) {
+            if (loop) {
+                time_ = std::fmod(time_, std::max(0.001f, duration));
+                Emit(burstCount);
+            } else {
+                emitting_ = false;
+            }
+        }
+        if (emitting_ && rateOverTime > 0) {
+            rateCarry_ += rateOverTime * seconds;
+            int n = int(rateCarry_);
+            rateCarry_ -= float(n);
+            Emit(n);
         }
     }
-    if (emitting_ && rateOverTime > 0) {
-        rateCarry_ += rateOverTime * seconds;
-        int n = int(rateCarry_);
-        rateCarry_ -= float(n);
-        Emit(n);
-    }
-    if (!emitting_ && particles_.empty()) playing_ = false;
+    // A finished cycle ends the play once its last particle is gone.
+    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
 Bounds ParticleSystem::bounds() const {

@@ -135,6 +135,17 @@ std::unique_ptr<RenderBackend> OpenWindow(const EngineConfig& config) {
         return nullptr;
     }
     ws.videoStarted = true;
+    // Without a display SDL falls back to drivers that show nothing; only take one when asked
+    // for by name (tests do).
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible = driver == "offscreen" || driver == "dummy";
+    if (invisible && !(asked && SDL_strcasecmp(asked, driver.c_str()) == 0)) {
+        Debug::LogError("No display to open the window on (SDL found only its '" + driver +
+                        "' video driver); run with --headless to play without one");
+        CloseWindow();
+        return nullptr;
+    }
     int lw = std::max(1, config.screenWidth), lh = std::max(1, config.screenHeight);
     int w = lw, h = lh;
     FitToDisplay(w, h);
@@ -147,8 +158,11 @@ std::unique_ptr<RenderBackend> OpenWindow(const EngineConfig& config) {
         CloseWindow();
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(ws.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                                   SDL_RENDERER_TARGETTEXTURE);
+    // The invisible drivers only work with the software renderer.
+    SDL_Renderer* renderer = invisible ? nullptr
+                                       : SDL_CreateRenderer(ws.window, -1, SDL_RENDERER_ACCELERATED |
+                                                                               SDL_RENDERER_PRESENTVSYNC |
+                                                                               SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) renderer = SDL_CreateRenderer(ws.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     SDL_Texture* target = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, lw, lh)
                                    : nullptr;
