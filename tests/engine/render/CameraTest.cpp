@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -18,6 +20,10 @@ struct CameraCase {
     Vector3 screen;     // a screen point...
     Vector3 expected;   // ...and the world point it shows
 };
+
+void PrintTo(const CameraCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << " size " << c.size << " screen (" << c.screen.x << ", " << c.screen.y << ")";
+}
 
 class CameraTest : public testing_support::EngineTest, public ::testing::WithParamInterface<CameraCase> {
 protected:

@@ -1,9 +1,10 @@
-// The shapes filled images are drawn as: the covered share of the rectangle is the fill amount,
-// whatever the method and origin.
+// The shapes filled images are drawn as: the part of the rectangle a fill amount covers, by method
+// and origin.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/render/FillGeometry.h"
 
@@ -38,11 +39,17 @@ struct FillCase {
     float amount;
     Vector2 inside;   // a point the fill covers
     Vector2 outside;  // a point it leaves empty
+    float area;       // radial fills go by angle, so their area is the amount only at the diagonals
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    static const char* names[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
+    *os << names[static_cast<int>(c.method)] << " origin " << c.origin << (c.clockwise ? " cw " : " ccw ") << c.amount;
+}
 
 class FillGeometryTest : public ::testing::TestWithParam<FillCase> {};
 
-TEST_P(FillGeometryTest, CoversTheShareAndTheSideTheFillAsksFor) {
+TEST_P(FillGeometryTest, CoversThePartTheFillAsksFor) {
     const FillCase& c = GetParam();
     DrawCommand cmd;
     cmd.filled = true;
@@ -51,7 +58,7 @@ TEST_P(FillGeometryTest, CoversTheShareAndTheSideTheFillAsksFor) {
     cmd.fillClockwise = c.clockwise;
     cmd.fillAmount = c.amount;
     auto tris = BuildFillTriangles(cmd);
-    EXPECT_NEAR(Area(tris), c.amount, 1e-4);
+    EXPECT_NEAR(Area(tris), c.area, 1e-4);
     EXPECT_TRUE(Covers(tris, c.inside));
     EXPECT_FALSE(Covers(tris, c.outside));
     for (const FillVertex& v : tris) {
@@ -62,18 +69,20 @@ TEST_P(FillGeometryTest, CoversTheShareAndTheSideTheFillAsksFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, FillGeometryTest,
-    ::testing::Values(FillCase{FillMethod::Horizontal, 0, true, 0.4f, {0.3f, 0.5f}, {0.5f, 0.5f}},
-                      FillCase{FillMethod::Horizontal, 1, true, 0.4f, {0.7f, 0.5f}, {0.5f, 0.5f}},
-                      FillCase{FillMethod::Vertical, 0, true, 0.25f, {0.5f, 0.2f}, {0.5f, 0.3f}},
-                      FillCase{FillMethod::Vertical, 1, true, 0.25f, {0.5f, 0.8f}, {0.5f, 0.7f}},
+    ::testing::Values(FillCase{FillMethod::Horizontal, 0, true, 0.4f, {0.3f, 0.5f}, {0.5f, 0.5f}, 0.4f},
+                      FillCase{FillMethod::Horizontal, 1, true, 0.4f, {0.7f, 0.5f}, {0.5f, 0.5f}, 0.4f},
+                      FillCase{FillMethod::Vertical, 0, true, 0.25f, {0.5f, 0.2f}, {0.5f, 0.3f}, 0.25f},
+                      FillCase{FillMethod::Vertical, 1, true, 0.25f, {0.5f, 0.8f}, {0.5f, 0.7f}, 0.25f},
                       // Clockwise from the bottom: the left half fills first.
-                      FillCase{FillMethod::Radial360, 0, true, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}},
-                      FillCase{FillMethod::Radial360, 0, false, 0.5f, {0.8f, 0.5f}, {0.2f, 0.5f}},
-                      FillCase{FillMethod::Radial360, 2, true, 0.25f, {0.9f, 0.9f}, {0.1f, 0.9f}},
-                      FillCase{FillMethod::Radial360, 0, true, 0.65f, {0.5f, 0.9f}, {0.9f, 0.1f}},
-                      FillCase{FillMethod::Radial180, 0, true, 0.5f, {0.1f, 0.9f}, {0.9f, 0.9f}},
-                      FillCase{FillMethod::Radial90, 0, true, 0.5f, {0.2f, 0.9f}, {0.9f, 0.2f}},
-                      FillCase{FillMethod::Radial90, 2, false, 0.3f, {0.2f, 0.95f}, {0.95f, 0.2f}}));
+                      FillCase{FillMethod::Radial360, 0, true, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}, 0.5f},
+                      FillCase{FillMethod::Radial360, 0, false, 0.5f, {0.8f, 0.5f}, {0.2f, 0.5f}, 0.5f},
+                      FillCase{FillMethod::Radial360, 2, true, 0.25f, {0.9f, 0.9f}, {0.1f, 0.9f}, 0.25f},
+                      // Past the diagonals: a quarter and a 36-degree triangle stay empty.
+                      FillCase{FillMethod::Radial360, 0, true, 0.65f, {0.5f, 0.9f}, {0.9f, 0.1f}, 0.659182f},
+                      FillCase{FillMethod::Radial180, 0, true, 0.5f, {0.1f, 0.9f}, {0.9f, 0.9f}, 0.5f},
+                      FillCase{FillMethod::Radial90, 0, true, 0.5f, {0.2f, 0.9f}, {0.9f, 0.2f}, 0.5f},
+                      // 27 degrees down from the top edge: a triangle to the left edge.
+                      FillCase{FillMethod::Radial90, 2, false, 0.3f, {0.2f, 0.95f}, {0.95f, 0.2f}, 0.254763f}));
 
 TEST(FillGeometryEdges, EmptyFullAndOutOfRangeAmounts) {
     DrawCommand cmd;

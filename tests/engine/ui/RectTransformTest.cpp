@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -104,6 +106,8 @@ struct ScalerCase {
     float match;
     float scale;
 };
+
+void PrintTo(const ScalerCase& c, std::ostream* os) { *os << c.width << "x" << c.height << " match " << c.match; }
 
 class CanvasScalerTest : public RectTransformTest, public ::testing::WithParamInterface<ScalerCase> {};
 
