@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/anim/AnimationDriver.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -36,6 +37,7 @@ void RegisterBuiltinModules(std::vector<EngineModule>& modules) {
     modules.push_back({"render", [](const EngineConfig& c) { Render::Init(c); }, [] { Render::Shutdown(); }});
     modules.push_back({"ui events", [](const EngineConfig&) { EventSystem::Init(); }, [] { EventSystem::Reset(); }});
     modules.push_back(detail::TweenModule());
+    modules.push_back(AnimationModule());
     modules.push_back(AudioSystem::Module());
 }
 

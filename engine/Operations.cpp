@@ -25,6 +25,17 @@ const Operation* OperationTable::Find(std::string_view name) const {
     return nullptr;
 }
 
+const Operation* OperationTable::Find(std::string_view name, ArgKind kind) const {
+    const Operation* first = nullptr;
+    for (const OperationTable* t = this; t; t = t->parent_)
+        for (const auto& [n, op] : t->ops_)
+            if (n == name) {
+                if (op.kind == kind) return &op;
+                if (!first) first = &op;
+            }
+    return first;
+}
+
 bool ConvertValue(const Value& in, ArgKind kind, Value& out) {
     ArgKind have = KindOf(in);
     if (have == kind) {
@@ -54,7 +65,7 @@ bool ConvertValue(const Value& in, ArgKind kind, Value& out) {
 
 bool InvokeOperation(Component& target, std::string_view name, const Value& arg) {
     const OperationTable* table = target.Operations();
-    const Operation* op = table ? table->Find(name) : nullptr;
+    const Operation* op = table ? table->Find(name, KindOf(arg)) : nullptr;
     if (!op) return false;
     Value converted;
     if (!ConvertValue(arg, op->kind, converted)) {

@@ -40,6 +40,9 @@ public:
         : parent_(parent), ops_(ops) {}
     // Looks the name up in this type's table, then in its bases'.
     const Operation* Find(std::string_view name) const;
+    // A name may have forms that differ by argument kind (an int and a float form): answers the
+    // form taking `kind` when there is one, else the first form of that name.
+    const Operation* Find(std::string_view name, ArgKind kind) const;
 
 private:
     const OperationTable* parent_;
@@ -87,8 +90,9 @@ std::pair<std::string, Operation> Op(std::string name, void (T::*fn)(Ref<Object>
                               }}};
 }
 
-// Calls a named operation on one component. Answers false when the component offers no such
-// operation; logs an error and answers false when the argument does not fit.
+// Calls a named operation on one component, picking the form of the argument's kind. Answers false
+// when the component offers no such operation; logs an error and answers false when the argument
+// does not fit.
 bool InvokeOperation(Component& target, std::string_view name, const Value& arg);
 
 }  // namespace engine
