@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/AudioTweens.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -73,7 +75,7 @@ TEST_F(WidgetTweenTest, SliderValueGoesThroughItsListeners) {
     EXPECT_GE(changes, 29);
 }
 
-TEST_F(WidgetTweenTest, ScrollPositionAndCameraSize) {
+TEST_F(WidgetTweenTest, ScrollPositionCameraSizeAndVolume) {
     auto* scroll = Make<ScrollRect>("Map");
     scroll->GetComponent<RectTransform>()->SetSizeDelta({100, 100});
     auto* content = GameObject::Create("Content", scroll->transform())->AddComponent<RectTransform>();
@@ -83,9 +85,12 @@ TEST_F(WidgetTweenTest, ScrollPositionAndCameraSize) {
     tween::VerticalNormalizedPos(scroll, 1.0f, 1.0f).SetEase(Ease::Linear);
     auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
     tween::OrthoSize(camera, 2.5f, 1.0f).SetEase(Ease::Linear);
+    auto* source = GameObject::Create("Note")->AddComponent<AudioSource>();
+    tween::Volume(source, 0.0f, 1.0f).SetEase(Ease::Linear);
     Step(30);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-3f);
     EXPECT_NEAR(camera->orthographicSize, 3.75f, 1e-4f);
+    EXPECT_NEAR(source->volume, 0.5f, 1e-4f);
     Step(30);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-3f);
 }
