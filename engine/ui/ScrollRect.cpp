@@ -147,7 +147,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*e*/) { velocity =
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content) return;
-    pointerStart_ = PointerInView(e);
+    // From where the finger went down, so the content stays under it through the drag threshold.
+    PointerEventData start = e;
+    start.position = e.pressPosition;
+    pointerStart_ = PointerInView(start);
     contentStart_ = content->anchoredPosition();
     dragging_ = true;
 }
