@@ -72,8 +72,9 @@ struct AnimationEvent {
     // None, int, float, text, bool, or an object reference. An int and a float reach different
     // forms of an operation of the same name.
     Value parameter;
-    // When set, the argument is the object at this path below the animated object (found when the
-    // event fires), so a clip shared by copies of a prefab points at each copy's own object.
+    // When set, the argument is the object at this path below the animated object, or below the
+    // top of its hierarchy for a path starting with "/" (found when the event fires), so a clip
+    // shared by copies of a prefab points at each copy's own object.
     std::string objectPath;
     bool passesObjectAtPath = false;
     // Keeps an asset argument (a controller, a clip) alive as long as the clip.
@@ -107,7 +108,8 @@ public:
     AnimationClip& AddEvent(float time, std::string functionName, Value parameter = {});
     // An asset argument, kept alive by the clip.
     AnimationClip& AddEvent(float time, std::string functionName, std::shared_ptr<Object> asset);
-    // The object at `path` below the animated object, found when the event fires.
+    // The object at `path` below the animated object ("/a/b": below the top of its hierarchy),
+    // found when the event fires; none when nothing is there.
     AnimationClip& AddObjectEvent(float time, std::string functionName, std::string path);
 
 private:

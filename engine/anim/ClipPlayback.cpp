@@ -67,10 +67,18 @@ void ClipPlayback::Sample(double time) const {
             if (const std::shared_ptr<void>* value = b.curve->Evaluate(at)) b.binding->set(*target, *value);
 }
 
+// An event's object path: below the animated object, or below the top of its hierarchy when it
+// starts with "/" (a stage animation pointing at another part of the stage).
+GameObject* EventObject(GameObject& root, const std::string& path) {
+    if (path.empty() || path.front() != '/') return AtPath(root, path);
+    Transform* top = root.transform()->root();
+    return top ? AtPath(*top->gameObject(), path.substr(1)) : nullptr;
+}
+
 void ClipPlayback::SendEvent(const AnimationEvent& e, const AnimationClip& clip, GameObject& root) {
     bool received;
     if (e.passesObjectAtPath) {
-        GameObject* arg = AtPath(root, e.objectPath);
+        GameObject* arg = EventObject(root, e.objectPath);
         received = root.SendMessage(e.functionName, Value(Ref<Object>(arg)));
     } else {
         received = root.SendMessage(e.functionName, e.parameter);

@@ -51,8 +51,7 @@ Self& TweenControls<Self>::SetId(TweenId id) {
 template <class Self>
 Self& TweenControls<Self>::SetTarget(const Object* target) {
     if (TweenRecord* r = TweenManager::Lookup(handle_)) {
-        // Shorthand tweens write through their target; those keep it.
-        if (r->access) return self();
+        // A shorthand tween still writes to the object it was made for.
         r->hasTarget = target != nullptr;
         r->target = target ? target->handle() : ObjectHandle{};
     }
@@ -263,7 +262,7 @@ TweenRecord& NewTargetTween(Object& target, const PropertyAccess& access, TweenM
     r.access = &access;
     r.mode = mode;
     r.hasTarget = true;
-    r.target = target.handle();
+    r.target = r.subject = target.handle();
     r.channels = std::clamp(access.channels, 1, 4);
     return r;
 }

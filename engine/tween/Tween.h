@@ -54,7 +54,8 @@ public:
     Self& SetDelay(float seconds);
     Self& SetId(TweenId id);
     // The object the tween is about: Kill/Complete/IsTweening of that object find the tween, and the
-    // tween ends when the object is destroyed. Shorthand tweens set it to the component they move.
+    // tween ends when the object is destroyed. Shorthand tweens start with the component they move
+    // (and still end when that one goes, whatever target is set).
     Self& SetTarget(const Object* target);
     template <class T>
     Self& SetTarget(const Ref<T>& target) {

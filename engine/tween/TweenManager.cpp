@@ -68,6 +68,7 @@ void ResetRecord(TweenRecord& r) {
     r.position = 0;
     r.completedLoops = 0;
     r.target = {};
+    r.subject = {};
     r.id.Clear();
     r.onStart = r.onUpdate = r.onStepComplete = r.onComplete = r.onKill = nullptr;
     r.mode = TweenMode::Lerp;
@@ -114,7 +115,7 @@ int EffectiveLoops(const TweenRecord& r) { return r.loops == 0 ? 1 : r.loops; }
 
 bool ReadValue(TweenRecord& r, float* out) {
     if (r.access) {
-        Object* target = Object::Resolve(r.target);
+        Object* target = Object::Resolve(r.subject);
         if (!target || !r.access->get) return false;
         r.access->get(*target, out);
         return true;
@@ -126,7 +127,7 @@ bool ReadValue(TweenRecord& r, float* out) {
 
 void WriteValue(TweenRecord& r, const float* v) {
     if (r.access) {
-        if (Object* target = Object::Resolve(r.target); target && r.access->set) r.access->set(*target, v);
+        if (Object* target = Object::Resolve(r.subject); target && r.access->set) r.access->set(*target, v);
         return;
     }
     if (r.setValue) r.setValue(v);
@@ -321,7 +322,7 @@ void RenderValue(TweenRecord& r, int loop, double t) {
             if (shown == r.textShown) return;
             r.textShown = shown;
             TypedPrefix(r.text, r.richText, shown, r.shownText);
-            if (Object* target = Object::Resolve(r.target); target && r.access && r.access->setText)
+            if (Object* target = Object::Resolve(r.subject); target && r.access && r.access->setText)
                 r.access->setText(*target, r.shownText);
             return;
         }
@@ -557,7 +558,7 @@ void TweenManager::Update() {
     for (size_t i = 0, n = p.running.size(); i < n; ++i) {
         TweenRecord& r = Rec(p.running[i]);
         if (!Alive(r) || r.paused || r.completed) continue;
-        if (r.hasTarget && !Object::Resolve(r.target)) {
+        if ((r.hasTarget && !Object::Resolve(r.target)) || (r.access && !Object::Resolve(r.subject))) {
             KillSilently(r);
             continue;
         }

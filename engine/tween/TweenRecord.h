@@ -46,7 +46,8 @@ struct TweenRecord {
     double position = 0;
     int completedLoops = 0;
 
-    ObjectHandle target;
+    ObjectHandle target;   // what Kill/IsTweening of an object find, and whose end ends the tween
+    ObjectHandle subject;  // the object a shorthand tween writes to
     TweenId id;
 
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;

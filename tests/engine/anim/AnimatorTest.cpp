@@ -190,14 +190,20 @@ TEST_F(AnimatorTest, EventsKeepTheirArgumentKind) {
         .AddEvent(0.2f, "Hit", 1.5f)
         .AddEvent(0.3f, "Say", std::string("hello"))
         .AddObjectEvent(0.4f, "Focus", "Target")
+        .AddObjectEvent(0.45f, "Focus", "/Other")
+        .AddObjectEvent(0.46f, "Focus", "Nowhere")
         .AddEvent(0.5f, "Ping")
         .AddEvent(0.6f, "Unknown");
     auto c = AnimatorController::Create("Script");
     c->AddState("Run", clip);
+    auto* stage = GameObject::Create("Stage");
     Animator* a = MakeAnimator(c);
+    a->transform()->SetParent(stage->transform());
     GameObject::Create("Target", a->transform());
+    GameObject::Create("Other", stage->transform());
     StepSeconds(0.7);
-    std::vector<std::string> expected = {"int 3", "float 1.50", "text hello", "object Target", "ping"};
+    std::vector<std::string> expected = {"int 3",        "float 1.50",   "text hello", "object Target",
+                                         "object Other", "object none", "ping"};
     EXPECT_EQ(log->calls, expected);
     EXPECT_TRUE(logs->Contains(LogLevel::Warning, "Animation event Unknown of clip script found no receiver"));
     StepSeconds(1.0);

@@ -227,6 +227,13 @@ TEST_F(TweenTest, KillCompleteAndLookups) {
     EXPECT_TRUE(tween::IsTweening(t->gameObject()));
     EXPECT_FALSE(tween::IsTweening(t));  // the transform is neither its id nor its target
     EXPECT_EQ(tween::Kill(t->gameObject()), 1);
+
+    // A shorthand given another target is found by that one, and still moves its transform.
+    auto* owner = NewTransform("Owner");
+    tween::LocalMoveX(t, 1.0f, 1.0f).SetTarget(owner);
+    EXPECT_FALSE(tween::IsTweening(t));
+    EXPECT_EQ(tween::Complete(owner), 1);
+    EXPECT_FLOAT_EQ(t->localPosition().x, 1.0f);
 }
 
 TEST_F(TweenTest, EndlessTweenCompletesAtTheEndOfItsPass) {
