@@ -2,10 +2,19 @@
 
 #include "content/scenes/BootScene.h"
 #include "content/scenes/RenderTestScene.h"
+#include "core/SongData.h"
+#include "engine/Resources.h"
 
 namespace content {
+namespace {
+
+// Data assets that are files of the resources folder, read into their game types.
+void RegisterDataAssets() { engine::Resources::RegisterLoader<game::SongData>(&game::SongData::LoadResource); }
+
+}  // namespace
 
 void RegisterAll() {
+    RegisterDataAssets();
     RegisterBootScene();
     RegisterRenderTestScene();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace content {
-// "Boot": an empty scene the runner can always open.
+// "Boot": the first scene. It holds the game-wide objects that live from the start to the end of
+// the game (the remote configuration and the play state with the song catalogue).
 void RegisterBootScene();
 }  // namespace content

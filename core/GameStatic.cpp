@@ -1,0 +1,104 @@
+#include "core/GameStatic.h"
+
+#include "core/GameConfig.h"
+#include "core/GameStatics.h"
+#include "core/LevelController.h"
+#include "engine/PlayerPrefs.h"
+
+namespace game {
+namespace {
+
+const bool kResetRegistered = (RegisterStaticReset([] { GameStatic::ins = nullptr; }), true);
+
+void SaveInt(const std::string& key, int value) {
+    engine::PlayerPrefs::SetInt(key, value);
+    engine::PlayerPrefs::Save();
+}
+
+}  // namespace
+
+void GameStatic::Awake() { ins = this; }
+
+void GameStatic::setSongStatus(const std::string& key, int value) { SaveInt("unlock_song_" + key, value); }
+
+bool GameStatic::isSongUnlock(const std::string& key) {
+    if (GameConfig::adsToUnlockSong < 1) return true;
+    return engine::PlayerPrefs::GetInt("unlock_song_" + key, 0) > 0;
+}
+
+int GameStatic::getNumberAdsOfSong(const std::string& key) { return engine::PlayerPrefs::GetInt("ads_song_" + key, 0); }
+
+void GameStatic::setNumberAdsOfSong(const std::string& key, int value) { SaveInt("ads_song_" + key, value); }
+
+bool GameStatic::isFavoriteSong(const std::string& songId) {
+    return engine::PlayerPrefs::GetInt("favorite_song_" + songId, 0) > 0;
+}
+
+void GameStatic::setFavoriteSong(const std::string& songId, int value) { SaveInt("favorite_song_" + songId, value); }
+
+int GameStatic::getHighScoreStar(const std::string& songId) {
+    return engine::PlayerPrefs::GetInt("high_score_star_" + songId, 0);
+}
+
+std::vector<std::string> GameStatic::getListLastSongsUnlock() {
+    const std::string text = engine::PlayerPrefs::GetString("last_songs_unlock", "");
+    std::vector<std::string> ids;
+    if (text.empty()) return ids;
+    size_t start = 0;
+    while (true) {
+        size_t comma = text.find(',', start);
+        ids.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos) return ids;
+        start = comma + 1;
+    }
+}
+
+void GameStatic::setListLastSongsUnlock(const std::string& text) {
+    engine::PlayerPrefs::SetString("last_songs_unlock", text);
+    engine::PlayerPrefs::Save();
+}
+
+void GameStatic::setLastSongsUnlock(const std::string& songId) {
+    const std::vector<std::string> list = getListLastSongsUnlock();
+    std::string text;
+    // Below the limit every entry stays; at or above it the oldest one goes.
+    size_t keepFrom = static_cast<int>(list.size()) < GameConfig::maxLastUnlockedSongs ? 0 : 1;
+    for (size_t i = keepFrom; i < list.size(); ++i) text += list[i] + ",";
+    setListLastSongsUnlock(text + songId);
+}
+
+int GameStatic::getTotalNumberSongUnlock() { return engine::PlayerPrefs::GetInt("total_number_song_unlock", 0); }
+
+void GameStatic::setTotalNumberSongUnlock(int value) { SaveInt("total_number_song_unlock", value); }
+
+void GameStatic::countTotalNumberSongUnlock() { setTotalNumberSongUnlock(getTotalNumberSongUnlock() + 1); }
+
+void GameStatic::UnlockSong(const std::string& key, int /*unused*/) {
+    setSongStatus(key, 1);
+    setLastSongsUnlock(key);
+    countTotalNumberSongUnlock();
+}
+
+int GameStatic::getFirstSongLock() {
+    if (!LevelController::ins) return 0;
+    const auto& songs = LevelController::ins->listSong;
+    for (size_t k = 0; k < songs.size(); ++k)
+        if (!isSongUnlock(songs[k]->id)) return k >= 1 ? static_cast<int>(k) - 1 : 0;
+    return 0;
+}
+
+std::shared_ptr<Song> GameStatic::getSongByID(const std::string& songId) {
+    return LevelController::ins ? LevelController::ins->GetSong(songId) : nullptr;
+}
+
+std::string GameStatic::MakeKeyForPebblonMode(const std::string& id) { return PREFIX_TWO_JONDAL + id; }
+
+std::string GameStatic::MakeKeyForShottingGameMode(const std::string& id) { return PREFIX_SHOTTING_GAME + id; }
+
+std::string GameStatic::MakeKeyForTwoJondalMode(const std::string& id) { return id + PREFIX_TWO_JONDAL; }
+
+std::string GameStatic::MakeKeyForCharacterTestMode(const std::string& songId, const std::string& characterId) {
+    return PREFIX_CHARACTER_TEST + characterId + "-" + songId;
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "core/StoreProvider.h"
+
+namespace game {
+
+StoreProvider StoreProvider::instance;
+
+IPlayerProfileStore& StoreProvider::PlayerProfileStore() {
+    if (!profileStore_) profileStore_ = std::make_unique<game::PlayerProfileStore>();
+    return *profileStore_;
+}
+
+IFileSystem& StoreProvider::FileSystem() {
+    if (!fileSystem_) fileSystem_ = std::make_unique<LocalFileSystemB>();
+    return *fileSystem_;
+}
+
+IHardModeUnlockStore& StoreProvider::HardModeUnlockStore() {
+    if (!hardModeStore_) hardModeStore_ = std::make_unique<game::HardModeUnlockStore>();
+    return *hardModeStore_;
+}
+
+}  // namespace game

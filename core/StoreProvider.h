@@ -1,0 +1,28 @@
+#pragma once
+// Hands out one instance of each store, created on first request and kept for the run.
+// The achievement, challenge, banner and intro stores join this list with the features that own
+// their keys.
+
+#include <memory>
+
+#include "core/FileSystem.h"
+#include "core/HardModeUnlockStore.h"
+#include "core/PlayerProfileStore.h"
+
+namespace game {
+
+class StoreProvider {
+public:
+    static StoreProvider instance;
+
+    IPlayerProfileStore& PlayerProfileStore();
+    IFileSystem& FileSystem();
+    IHardModeUnlockStore& HardModeUnlockStore();
+
+private:
+    std::unique_ptr<game::PlayerProfileStore> profileStore_;
+    std::unique_ptr<LocalFileSystemB> fileSystem_;
+    std::unique_ptr<game::HardModeUnlockStore> hardModeStore_;
+};
+
+}  // namespace game
