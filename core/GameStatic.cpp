@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "core/GameStatics.h"
 #include "core/LevelController.h"
+#include "core/StringUtils.h"
 #include "engine/PlayerPrefs.h"
 
 namespace game {
@@ -42,15 +43,8 @@ int GameStatic::getHighScoreStar(const std::string& songId) {
 
 std::vector<std::string> GameStatic::getListLastSongsUnlock() {
     const std::string text = engine::PlayerPrefs::GetString("last_songs_unlock", "");
-    std::vector<std::string> ids;
-    if (text.empty()) return ids;
-    size_t start = 0;
-    while (true) {
-        size_t comma = text.find(',', start);
-        ids.push_back(text.substr(start, comma - start));
-        if (comma == std::string::npos) return ids;
-        start = comma + 1;
-    }
+    if (text.empty()) return {};
+    return StringUtils::Split(text, ',');
 }
 
 void GameStatic::setListLastSongsUnlock(const std::string& text) {

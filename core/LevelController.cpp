@@ -6,6 +6,7 @@
 #include "core/GameStatics.h"
 #include "core/SceneNames.h"
 #include "core/StoreProvider.h"
+#include "core/StringUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -29,17 +30,6 @@ LevelController::SongList Filter(const LevelController::SongList& songs, Keep ke
     for (const auto& s : songs)
         if (keep(*s)) out.push_back(s);
     return out;
-}
-
-std::vector<std::string> SplitIds(const std::string& text) {
-    std::vector<std::string> ids;
-    size_t start = 0;
-    while (true) {
-        size_t comma = text.find(',', start);
-        ids.push_back(text.substr(start, comma - start));
-        if (comma == std::string::npos) return ids;
-        start = comma + 1;
-    }
 }
 
 }  // namespace
@@ -130,7 +120,7 @@ void LevelController::ChangeListSongWeek(const std::string& spec) {
     }
     const std::string weekId = spec.substr(0, colon);
     SongList replacement;
-    for (const std::string& id : SplitIds(spec.substr(colon + 1)))
+    for (const std::string& id : StringUtils::Split(spec.substr(colon + 1), ','))
         if (auto song = songData ? songData->FindSong(id) : nullptr) replacement.push_back(song);
 
     SongList result;

@@ -2,10 +2,15 @@
 // One entry of the song catalogue: identity, display texts, the base name of its chart and audio
 // files, its week, note-speed multiples, advert price and per-song switches.
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/GameMode.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -28,9 +33,9 @@ public:
     // Renumbered in memory by the play state at start-up (0, 1, 2... in story order).
     int week = 1;
     std::string weekId;
-    // Resource paths of the two portraits; empty when the song has none.
-    std::string myCharacterIcon;
-    std::string opCharacterIcon;
+    // Portraits of the player's character and of the opponent (the song's icon); may be none.
+    std::shared_ptr<engine::Sprite> myCharacterIcon;
+    std::shared_ptr<engine::Sprite> opCharacterIcon;
     bool isDataSwap = false;
     bool isSelectBackground = true;
     bool isIncludeInBuild = true;

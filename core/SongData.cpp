@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,17 @@ bool Bool(const JsonNode& node, std::string_view key, bool fallback) {
     return node.HasKey(key) ? node[key].AsBool() : fallback;
 }
 
+// A picture named by its resource path; none when the song names none or it is missing.
+std::shared_ptr<engine::Sprite> Icon(const JsonNode& node, std::string_view key, const std::string& owner) {
+    const std::string path = Text(node, key);
+    if (path.empty()) return nullptr;
+    auto sprite = engine::Resources::Load<engine::Sprite>(path);
+    if (!sprite)
+        engine::Debug::LogWarning(owner + ": the picture " + path + " (" + std::string(key) +
+                                  ") is not in the resources");
+    return sprite;
+}
+
 EventData ReadEventData(const JsonNode& node) {
     EventData data;
     data.eventId = Text(node, "eventId");
@@ -32,7 +44,7 @@ EventData ReadEventData(const JsonNode& node) {
         reward.rewardType = static_cast<EventRewardType>(Int(r, "rewardType", 0));
         reward.rewardId = Text(r, "rewardId");
         reward.rewardName = Text(r, "rewardName");
-        reward.rewardIcon = Text(r, "rewardIcon");
+        reward.rewardIcon = Icon(r, "rewardIcon", "Event reward " + reward.rewardId);
         reward.number = Int(r, "number", 1);
         data.listEventReward.push_back(std::move(reward));
     }
@@ -88,8 +100,8 @@ std::shared_ptr<SongData> SongData::Parse(std::string_view text, const std::stri
         song->hasVocal = Bool(s, "hasVocal", true);
         song->week = Int(s, "week", 1);
         song->weekId = Text(s, "weekId");
-        song->myCharacterIcon = Text(s, "myCharacterIcon");
-        song->opCharacterIcon = Text(s, "opCharacterIcon");
+        song->myCharacterIcon = Icon(s, "myCharacterIcon", "Song " + song->id);
+        song->opCharacterIcon = Icon(s, "opCharacterIcon", "Song " + song->id);
         song->isDataSwap = Bool(s, "isDataSwap", false);
         song->isSelectBackground = Bool(s, "isSelectBackground", true);
         song->isIncludeInBuild = Bool(s, "isIncludeInBuild", true);

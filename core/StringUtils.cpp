@@ -96,4 +96,15 @@ bool StringUtils::EmailValidate(std::string_view text) {
     return IsLocalPart(text.substr(0, at)) && IsDomain(text.substr(at + 1));
 }
 
+std::vector<std::string> StringUtils::Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(separator, start);
+        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return parts;
+        start = at + 1;
+    }
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -15,6 +16,8 @@ public:
     static std::string ConvertStringToUnUnicode(std::string_view text);
     // True when the whole text is an e-mail address, letter case ignored.
     static bool EmailValidate(std::string_view text);
+    // The parts between separators, empty ones included ("a,,b" gives "a", "", "b"; "" gives "").
+    static std::vector<std::string> Split(std::string_view text, char separator);
 };
 
 }  // namespace game

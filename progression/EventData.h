@@ -1,10 +1,15 @@
 #pragma once
 // The data of a week event, carried by the event's song catalogue.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/GameMode.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -21,7 +26,7 @@ struct EventReward {
     EventRewardType rewardType = EventRewardType::MyCharacter;
     std::string rewardId;
     std::string rewardName;
-    std::string rewardIcon;  // resource path of the icon
+    std::shared_ptr<engine::Sprite> rewardIcon;
     int number = 1;
 };
 

@@ -6,6 +6,8 @@
 #include "core/Song.h"
 #include "core/SongData.h"
 #include "core/SongDataUnitTest.h"
+#include "core/SongDiscAvatar.h"
+#include "engine/render/Sprite.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -99,7 +101,7 @@ TEST_F(SongCatalogueTest, CatalogueFileReadsEveryFieldWithDefaultsForMissingOnes
     EXPECT_FALSE(s1.hasVocal);
     EXPECT_EQ(s1.week, 3);
     EXPECT_EQ(s1.weekId, "wk3");
-    EXPECT_EQ(s1.opCharacterIcon, "icons/op");
+    EXPECT_EQ(s1.opCharacterIcon, nullptr);  // not among these resources; SongIconTest loads real ones
     EXPECT_TRUE(s1.isDataSwap);
     EXPECT_FALSE(s1.isSelectBackground);
     EXPECT_FALSE(s1.isIncludeInBuild);
@@ -194,6 +196,45 @@ TEST_F(SongCatalogueTest, SelfCheckReportsMissingStagesAndChartsThenFinishes) {
     auto entries = logs->Entries();
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.back().text, "Hoan thanh unit test songData");
+}
+
+}  // namespace
+
+namespace {
+
+class SongIconTest : public testing_support::EngineTest {
+protected:
+    void Configure(engine::EngineConfig& config) override {
+        config.contentDir = testing_support::FixturePath("content");
+    }
+};
+
+TEST_F(SongIconTest, IconsAreLoadedByResourcePathAndAMissingOneIsNone) {
+    auto data = game::SongData::Parse(
+        R"({"listSong": [{"id": "a", "myCharacterIcon": "icons/bf", "opCharacterIcon": "icons/op"},
+                         {"id": "b", "opCharacterIcon": "icons/nobody"}]})",
+        "t");
+    ASSERT_EQ(data->listSong.size(), 2u);
+    ASSERT_TRUE(data->listSong[0]->myCharacterIcon);
+    ASSERT_TRUE(data->listSong[0]->opCharacterIcon);
+    EXPECT_FLOAT_EQ(data->listSong[0]->myCharacterIcon->rect.width, 4.0f);
+    EXPECT_EQ(data->listSong[1]->myCharacterIcon, nullptr);
+    EXPECT_EQ(data->listSong[1]->opCharacterIcon, nullptr);
+    EXPECT_EQ(logs->CountContaining("Song b: the picture icons/nobody"), 1);
+}
+
+TEST_F(SongIconTest, DiscPictureOfTheFirstMatchingIdElseTheFirst) {
+    auto bf = engine::Resources::Load<engine::Sprite>("icons/bf");
+    auto op = engine::Resources::Load<engine::Sprite>("icons/op");
+    ASSERT_TRUE(bf && op);
+    auto* discs = engine::GameObject::Create("Discs")->AddComponent<game::SongDiscAvatar>();
+    discs->listId = {"zz", "night", "drive"};
+    discs->listAvatar = {bf, op, bf};
+    EXPECT_EQ(game::SongDiscAvatar::ins.get(), discs);
+    EXPECT_EQ(discs->getAvatar("demo-nightdrive"), op);  // the second and the third match: the second wins
+    EXPECT_EQ(discs->getAvatar("sunrise"), bf);
+    discs->listAvatar.clear();
+    EXPECT_EQ(discs->getAvatar("sunrise"), nullptr);
 }
 
 }  // namespace

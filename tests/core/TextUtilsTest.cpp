@@ -72,6 +72,13 @@ TEST(StringUtilsTest, EmailCheckOfHostileTextAnswersAtOnce) {
     EXPECT_TRUE(StringUtils::EmailValidate(local + "@" + labels + "b.co"));
 }
 
+TEST(StringUtilsTest, SplitKeepsEmptyParts) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(StringUtils::Split("a,b", ','), (V{"a", "b"}));
+    EXPECT_EQ(StringUtils::Split("a,,b,", ','), (V{"a", "", "b", ""}));
+    EXPECT_EQ(StringUtils::Split("", ','), (V{""}));
+}
+
 TEST(UtilsTest, Durations) {
     struct Case {
         int seconds;
