@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/AudioPrefsKeys.h"
+#include "presentation/audio/AudioPrefsKeys.h"
 #include "core/BinaryFileStore.h"
 #include "core/KeyValueStore.h"
 #include "core/LevelController.h"
