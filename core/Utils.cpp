@@ -1,6 +1,7 @@
 #include "core/Utils.h"
 
 #include "core/StringUtils.h"
+#include "engine/anim/Animator.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,10 @@ bool Utils::ContainsIgnoreCase(const std::vector<std::string>& list, std::string
     for (const std::string& item : list)
         if (Lower(item) == wanted) return true;
     return false;
+}
+
+bool Utils::AnimatorHasParameter(std::string_view name, const engine::Animator* animator) {
+    return animator && animator->HasParameter(name);
 }
 
 std::string Utils::FormatThousands(double number) { return StringUtils::getNumberDot(number); }

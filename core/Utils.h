@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 class Utils {
@@ -15,6 +19,8 @@ public:
     static std::string FormatClock(int seconds);
     // True when some item equals the text, both in lower case.
     static bool ContainsIgnoreCase(const std::vector<std::string>& list, std::string_view text);
+    // True when the state machine has a parameter of exactly that name; false for none.
+    static bool AnimatorHasParameter(std::string_view name, const engine::Animator* animator);
     // Same as StringUtils::getNumberDot.
     static std::string FormatThousands(double number);
 };

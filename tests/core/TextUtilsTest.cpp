@@ -9,6 +9,8 @@
 #include "core/UiUtil.h"
 #include "core/Utils.h"
 #include "engine/Application.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "tests/support/EngineTest.h"
 
@@ -105,6 +107,21 @@ TEST(UtilsTest, ContainsIgnoreCase) {
 TEST(ChallengeColorTagsTest, Colours) {
     EXPECT_STREQ(game::ChallengeColorTags::failedColor, "#FF0000");
     EXPECT_STREQ(game::ChallengeColorTags::passedColor, "#00FF00");
+}
+
+class AnimatorParameterTest : public testing_support::EngineTest {};
+
+TEST_F(AnimatorParameterTest, OnlyAParameterOfExactlyThatName) {
+    auto controller = engine::AnimatorController::Create("singer");
+    controller->AddTrigger("Jump");
+    controller->AddFloat("Speed");
+    auto* animator = engine::GameObject::Create("Singer")->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    EXPECT_TRUE(Utils::AnimatorHasParameter("Jump", animator));
+    EXPECT_TRUE(Utils::AnimatorHasParameter("Speed", animator));
+    EXPECT_FALSE(Utils::AnimatorHasParameter("jump", animator));
+    EXPECT_FALSE(Utils::AnimatorHasParameter("Jum", animator));
+    EXPECT_FALSE(Utils::AnimatorHasParameter("Jump", nullptr));
 }
 
 class UiUtilTest : public testing_support::EngineTest {
