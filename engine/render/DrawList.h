@@ -55,6 +55,7 @@ struct DrawCommand {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     bool wrap = true;
+    bool truncate = true;  // lines below the rectangle are dropped (the first line always shows)
     float lineSpacing = 1.0f;
 };
 

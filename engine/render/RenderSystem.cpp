@@ -83,7 +83,7 @@ void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const std::vector<S
     cmd.objectName = sr.name();
     cmd.sortingLayer = SortingLayer::GetLayerValueFromID(sr.sortingLayerID);
     cmd.sortingOrder = sr.sortingOrder;
-    cmd.color = sr.color;
+    cmd.color = sr.color * sr.materialColor();
     cmd.texture = sr.sprite->texture;
     cmd.uv = sr.sprite->rect;
     cmd.flipX = sr.flipX;
@@ -108,7 +108,7 @@ void EmitParticles(const ParticleSystem& ps, const Camera& cam, DrawList& out) {
         cmd.objectName = ps.name();
         cmd.sortingLayer = SortingLayer::GetLayerValueFromID(ps.sortingLayerID);
         cmd.sortingOrder = ps.sortingOrder;
-        cmd.color = p.color;
+        cmd.color = p.color * ps.materialColor();
         if (ps.fadeOut) cmd.color.a *= 1.0f - Mathf::Clamp01(p.age / p.lifetime);
         if (ps.particleSprite) {
             cmd.texture = ps.particleSprite->texture;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/Application.h"
+#include "engine/ui/InputField.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,12 @@ RawInputEvent Pointer(RawInputEvent::Kind kind, int id, Vector2 p) {
 }  // namespace
 
 void SdlInput::Poll(std::vector<RawInputEvent>& out) {
+    // The system's text input (an on-screen keyboard on phones) runs while a field has the focus.
+    if (InputField::anyFocused() != textInput_) {
+        textInput_ = !textInput_;
+        if (textInput_) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e, out);
 }

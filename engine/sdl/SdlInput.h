@@ -26,6 +26,7 @@ private:
     int width_, height_;
     bool mouseDown_ = false;
     bool paused_ = false;
+    bool textInput_ = false;
     std::map<long long, int> fingers_;  // SDL finger id -> pointer id
 };
 

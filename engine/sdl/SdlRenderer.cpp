@@ -135,6 +135,14 @@ void SdlDrawer::DrawText(const DrawCommand& cmd) {
     const Rect& box = cmd.screenRect;
     TextBlock block = RichText::Layout(cmd.text, cmd.richText, cmd.fontSize, cmd.fontStyle, cmd.lineSpacing,
                                        cmd.wrap ? box.width : 0.0f, cmd.unitScale);
+    if (cmd.truncate) {
+        float used = 0;
+        size_t keep = 0;
+        while (keep < block.lines.size() && (keep == 0 || used + block.lines[keep].height <= box.height + 0.5f))
+            used += block.lines[keep++].height;
+        block.lines.resize(keep);
+        block.height = used;
+    }
     int a = static_cast<int>(cmd.alignment);
     int column = a % 3, row = a / 3;  // column: left, centre, right; row: upper, middle, lower
     float top = box.yMax();  // y up

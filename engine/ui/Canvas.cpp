@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -54,6 +55,17 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
 Camera* EventCameraFor(const GameObject* go) {
     Canvas* c = go ? go->GetComponentInParent<Canvas>() : nullptr;
     return c ? c->eventCamera() : nullptr;
+}
+
+Rect Canvas::pixelRect() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode != RenderMode::WorldSpace) return {0, 0, float(Screen::width()), float(Screen::height())};
+    RectTransform* rt = root->rectTransform();
+    if (!rt) return {};
+    Vector3 w[4];
+    rt->GetWorldCorners(w);
+    Vector2 a = WorldToScreen(w[0]), b = WorldToScreen(w[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 void Canvas::Awake() {

@@ -40,6 +40,8 @@ public:
     // The camera that projects this canvas to the screen: none for overlay canvases (their world
     // space is screen pixels), the world camera in camera mode, the main camera in world space.
     Camera* eventCamera() const;
+    // The screen pixels the canvas covers (the whole screen for a screen-space root).
+    Rect pixelRect() const;
     // Screen pixels of a point of this canvas's world space.
     Vector2 WorldToScreen(Vector3 world) const;
 

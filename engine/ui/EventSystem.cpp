@@ -207,6 +207,8 @@ void EventSystem::Process() {
             case TouchPhase::Began:
                 UpdateHover(ps, hit);
                 Press(ps, hit);
+                // A press selects what took it (or nothing), which ends text entry elsewhere.
+                if (s.selected.get() != ps.data.pointerPress.get()) s.selected = nullptr;
                 if (viaCollider && hit) {
                     ps.mouseTarget = hit;
                     MouseHook(hit, &IMouseHandler::OnMouseDown);

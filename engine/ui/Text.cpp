@@ -36,6 +36,7 @@ void Text::AddDrawCommands(const GraphicDrawContext& ctx, DrawList& out) const {
     cmd.fontStyle = fontStyle;
     cmd.alignment = alignment;
     cmd.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    cmd.truncate = verticalOverflow == VerticalWrapMode::Truncate;
     cmd.lineSpacing = lineSpacing;
     float size = float(fontSize);
     if (resizeTextForBestFit) {

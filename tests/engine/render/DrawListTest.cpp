@@ -119,6 +119,21 @@ TEST_F(DrawListTest, ASpriteLandsWhereTheCameraShowsIt) {
     EXPECT_EQ(c->texture, square->texture);
 }
 
+TEST_F(DrawListTest, MaterialsTintAndAreCopiedWhenARendererTakesItsOwn) {
+    auto shared = std::make_shared<Material>("Road");
+    shared->SetColor(Color(1, 0.5f, 1, 1));
+    SpriteRenderer* a = AddSprite("A", 0);
+    SpriteRenderer* b = AddSprite("B", 0);
+    a->sharedMaterial = b->sharedMaterial = shared;
+    a->color = Color(1, 1, 0.5f, 1);
+    b->material()->SetColor(Color::red());
+    EXPECT_EQ(shared->color(), Color(1, 0.5f, 1, 1)) << "B changed its own copy";
+    EXPECT_EQ(b->material(), b->sharedMaterial.get());
+    Step();
+    EXPECT_EQ(Find("A")->color, Color(1, 0.5f, 0.5f, 1));
+    EXPECT_EQ(Find("B")->color, Color::red());
+}
+
 TEST_F(DrawListTest, HiddenThingsAreNotDrawn) {
     AddSprite("Inactive", 0)->gameObject()->SetActive(false);
     AddSprite("Disabled", 0)->SetEnabled(false);
