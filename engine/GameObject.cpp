@@ -29,6 +29,8 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     fresh->localPosition_ = old->localPosition_;
     fresh->localEuler_ = old->localEuler_;
     fresh->localScale_ = old->localScale_;
+    // The old local pose is the new transform's pose relative to its parent.
+    fresh->OnParentChanging();
     fresh->parent_ = old->parent_;
     fresh->children_ = std::move(old->children_);
     for (Transform* child : fresh->children_) child->parent_ = fresh;
@@ -36,6 +38,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
         for (auto& sibling : fresh->parent_->children_)
             if (sibling == old) sibling = fresh;
     }
+    fresh->OnParentChanged(false);
     old->parent_ = nullptr;
     World::Unregister(old);
     components_.front() = std::move(t);  // deletes the old transform

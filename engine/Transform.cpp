@@ -105,6 +105,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    OnParentChanging();
     Transform* oldParent = parent_;
     if (parent_) {
         auto& s = parent_->children_;
@@ -119,6 +120,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    OnParentChanged(worldPositionStays);
     World::OnParentChanged(gameObject());
     if (oldParent) oldParent->OnHierarchyChanged();
     if (parent_) parent_->OnHierarchyChanged();

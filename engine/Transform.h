@@ -56,6 +56,11 @@ public:
     bool IsChildOf(const Transform* other) const;
     // Called after a hierarchy change so subclasses (layout) can react.
     virtual void OnHierarchyChanged() {}
+    // Called on a transform just before and just after it moves to another parent (SetParent,
+    // Instantiate under a parent, a replaced transform), so a subclass that places itself relative
+    // to its parent can keep its placement when the local pose is to be kept.
+    virtual void OnParentChanging() {}
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
 private:
     friend class GameObject;

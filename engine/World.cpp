@@ -228,12 +228,14 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
     Quaternion worldRot = original->transform()->rotation();
     if (parent) {
         Transform* t = copy->transform();
+        t->OnParentChanging();
         t->parent_ = parent;
         parent->children_.push_back(t);
         if (worldPositionStays) {
             t->SetPosition(worldPos);
             t->SetRotation(worldRot);
         }
+        t->OnParentChanged(worldPositionStays);
         if (parent->gameObject_->sceneId_ != copy->sceneId_) SetSceneRecursive(copy, parent->gameObject_->sceneId_);
         UpdateActiveRecursive(copy, parent->gameObject_->activeInHierarchy_);
         parent->OnHierarchyChanged();

@@ -38,6 +38,12 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     SetLocalPosition({ref.x + v.x, ref.y + v.y, v.z});
 }
 
+void RectTransform::OnParentChanging() { anchoredBeforeMove_ = anchoredPosition3D(); }
+
+void RectTransform::OnParentChanged(bool worldPositionStays) {
+    if (!worldPositionStays) SetAnchoredPosition3D(anchoredBeforeMove_);
+}
+
 void RectTransform::ChildrenFollow(const Rect& before) {
     Rect after = rect();
     if (after == before) return;

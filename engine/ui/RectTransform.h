@@ -5,8 +5,9 @@
 // parent; the rectangle is that region grown by sizeDelta, and its pivot sits anchoredPosition
 // away from the point of the region the pivot names. The anchored position is kept when the
 // parent's rectangle changes (a canvas resize, a size tween), so children stay pinned to their
-// anchors. The local position of the Transform is kept in step: moving an element through its
-// Transform moves its anchored position too.
+// anchors, and when the element moves to another parent (a prefab instantiated under a list, a
+// SetParent that keeps local values). The local position of the Transform is kept in step: moving
+// an element through its Transform moves its anchored position too.
 
 #include "engine/Math.h"
 #include "engine/Transform.h"
@@ -53,7 +54,9 @@ public:
     // The parent's rectangle, or an empty one at the origin when the parent is not a rectangle.
     Rect parentRect() const;
 
-    void OnHierarchyChanged() override {}
+    // Moving to another parent keeps the anchored position (unless the world position is kept).
+    void OnParentChanging() override;
+    void OnParentChanged(bool worldPositionStays) override;
 
 private:
     Vector2 AnchorReference(const Rect& parent) const;
@@ -66,6 +69,7 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector3 anchoredBeforeMove_;
 };
 
 }  // namespace engine

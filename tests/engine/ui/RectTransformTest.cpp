@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -84,6 +85,33 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     EXPECT_FLOAT_EQ(child->localPosition().x, -150);
     child->SetLocalPosition({0, 0, 0});
     EXPECT_EQ(child->anchoredPosition(), Vector2(200, 100));
+}
+
+TEST_F(RectTransformTest, MovingToAnotherParentKeepsTheAnchoredPlacement) {
+    // A list whose content hangs from its top edge, as scroll lists do.
+    RectTransform* list = Make("List", nullptr, {400, 1000});
+    list->SetPivot({0.5f, 1});
+    RectTransform* fresh = Make("Fresh", list);
+    EXPECT_EQ(fresh->anchoredPosition(), Vector2(0, 0)) << "a new element starts on its anchors";
+
+    GameObject* prefab = nullptr;
+    {
+        TemplateScope templating;
+        prefab = GameObject::Create("Cell");
+        prefab->AddComponent<RectTransform>()->SetAnchoredPosition({0, -60});  // anchored at the middle
+    }
+    auto* cell = Instantiate(prefab, list->transform())->transformAs<RectTransform>();
+    EXPECT_EQ(cell->anchoredPosition(), Vector2(0, -60));
+    EXPECT_FLOAT_EQ(cell->position().y, -560) << "60 below the middle of the list";
+
+    RectTransform* other = Make("Other", nullptr, {200, 200});
+    other->SetLocalPosition({500, 0, 0});
+    cell->SetParent(other, false);
+    EXPECT_EQ(cell->anchoredPosition(), Vector2(0, -60));
+    EXPECT_FLOAT_EQ(cell->position().y, -60);
+    cell->SetParent(list, true);
+    EXPECT_FLOAT_EQ(cell->position().x, 500) << "keeping the world position moves the anchored one";
+    EXPECT_FLOAT_EQ(cell->anchoredPosition().x, 500);
 }
 
 TEST_F(RectTransformTest, OffsetsSetTheCornersAgainstTheAnchors) {
