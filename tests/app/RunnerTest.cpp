@@ -81,8 +81,13 @@ TEST_F(RunnerTest, WithoutADisplayTheWindowRunPointsAtHeadless) {
 
 TEST_F(RunnerTest, AWindowUnderAVirtualDisplayDrawsTheScene) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    ASSERT_EQ(Tapline("--scene RenderTest --frames 30 --screenshot " + Path("window.png"),
-                      "env -u SDL_VIDEODRIVER xvfb-run -a"),
+#ifdef TAPLINE_SANITIZED
+    // The display's own libraries (D-Bus, the GL driver) leave allocations behind at exit.
+    const std::string env = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a";
+#else
+    const std::string env = "env -u SDL_VIDEODRIVER xvfb-run -a";
+#endif
+    ASSERT_EQ(Tapline("--scene RenderTest --frames 30 --screenshot " + Path("window.png"), env),
               0)
         << Output();
     Texture2D t = Load("window.png");
