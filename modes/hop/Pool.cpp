@@ -1,0 +1,13 @@
+#include "modes/hop/Pool.h"
+
+namespace game {
+
+void Pool::ReturnItem(engine::GameObject* item, bool active) {
+    if (!item) return;
+    // Clones carry a "(Clone)" suffix; a returned one is indistinguishable from a fresh one.
+    if (prefab) item->name = prefab->name;
+    item->SetActive(active);
+    queue_.emplace_back(item);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The ball-hop mode's pool of one kind of effect or tile object, cloned from `prefab`.
+
+#include <deque>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+namespace game {
+
+class Pool : public engine::ComponentOf<Pool> {
+public:
+    engine::Ref<engine::GameObject> prefab;
+
+    // Takes an object back: it gets its template's name again and the given active state, and
+    // waits for reuse.
+    void ReturnItem(engine::GameObject* item, bool active);
+
+    const std::deque<engine::Ref<engine::GameObject>>& queued() const { return queue_; }
+
+private:
+    std::deque<engine::Ref<engine::GameObject>> queue_;
+};
+
+}  // namespace game
