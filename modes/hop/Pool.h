@@ -13,8 +13,8 @@ class Pool : public engine::ComponentOf<Pool> {
 public:
     engine::Ref<engine::GameObject> prefab;
 
-    // Takes an object back: it gets its template's name again and the given active state, and
-    // waits for reuse.
+    // Takes an object back: it gets its template's name again and the given active state, its
+    // animator forgets a pending "Perfect", and it waits for reuse.
     void ReturnItem(engine::GameObject* item, bool active);
 
     const std::deque<engine::Ref<engine::GameObject>>& queued() const { return queue_; }

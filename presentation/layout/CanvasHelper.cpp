@@ -78,11 +78,10 @@ void CanvasHelper::Update() {
 void CanvasHelper::ApplySafeArea() {
     if (!safeAreaTransform) return;
     engine::Rect safe = Screen::safeArea();
-    // Overlay and camera canvases cover the screen, so the canvas's pixel rectangle is the screen.
-    Vector2 pixels = ScreenSize();
-    if (pixels.x <= 0 || pixels.y <= 0) return;
-    safeAreaTransform->SetAnchorMin({safe.x / pixels.x, safe.y / pixels.y});
-    safeAreaTransform->SetAnchorMax({safe.xMax() / pixels.x, safe.yMax() / pixels.y});
+    engine::Rect pixels = canvas ? canvas->pixelRect() : engine::Rect(0, 0, ScreenSize().x, ScreenSize().y);
+    if (pixels.width <= 0 || pixels.height <= 0) return;
+    safeAreaTransform->SetAnchorMin({safe.x / pixels.width, safe.y / pixels.height});
+    safeAreaTransform->SetAnchorMax({safe.xMax() / pixels.width, safe.yMax() / pixels.height});
 }
 
 void CanvasHelper::OrientationChanged() {

@@ -85,9 +85,10 @@ TEST_F(MotionWidgetsTest, ShakeRandomWobblesOnItsIntervalAndStopsWithItsObject) 
         turned = turned || std::fabs(go->transform()->localEulerAngles().z) > 1;
     }
     EXPECT_TRUE(turned);
+    const TweenId key(wobble);
     Destroy(go);
     Step();
-    EXPECT_FALSE(tween::IsTweening(wobble));
+    EXPECT_FALSE(tween::IsTweening(key));
 }
 
 TEST_F(MotionWidgetsTest, RotationLoopAndSpinnerTurnSteadily) {
