@@ -5,14 +5,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "engine/Math.h"
 
 namespace engine {
-namespace {
 
 // Builds our tree straight from the parser's events: no intermediate document.
-class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
+class JsonTreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
     JsonNode root;
     std::string error;
@@ -29,7 +29,10 @@ public:
         pendingKey_ = std::move(k);
         return true;
     }
-    bool end_object() override { return Close(); }
+    bool end_object() override {
+        DropRepeatedKeys(std::get<JsonNode::Members>(stack_.back()->value_));
+        return Close();
+    }
     bool start_array(std::size_t) override { return Open(JsonNode::MakeArray()); }
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
@@ -45,7 +48,43 @@ private:
         }
         JsonNode* parent = stack_.back();
         if (parent->IsArray()) return &parent->Add(std::move(v));
-        return &parent->Set(std::move(pendingKey_), std::move(v));
+        // Repeated keys are resolved when the object closes: checking each key as it comes would
+        // make an object of many keys cost the square of their number.
+        auto& members = std::get<JsonNode::Members>(parent->value_);
+        members.emplace_back(std::move(pendingKey_), std::move(v));
+        return &members.back().second;
+    }
+    // As Set would have left them: a repeated key keeps its first place and its last value.
+    static void DropRepeatedKeys(JsonNode::Members& members) {
+        if (members.size() < 2) return;
+        if (members.size() <= 16) {
+            for (size_t i = 1; i < members.size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    if (members[j].first == members[i].first) return Deduplicate(members);
+            return;
+        }
+        Deduplicate(members);
+    }
+    static void Deduplicate(JsonNode::Members& members) {
+        std::unordered_map<std::string_view, size_t> first;
+        first.reserve(members.size());
+        size_t kept = 0;
+        for (size_t i = 0; i < members.size(); ++i) {
+            auto [it, fresh] = first.try_emplace(members[i].first, kept);
+            if (fresh) {
+                if (kept != i) {
+                    members[kept] = std::move(members[i]);
+                    // The map's key viewed the moved-from text: point it at the kept one.
+                    auto node = first.extract(it);
+                    node.key() = members[kept].first;
+                    first.insert(std::move(node));
+                }
+                ++kept;
+            } else {
+                members[it->second].second = std::move(members[i].second);
+            }
+        }
+        members.resize(kept);
     }
     bool Put(JsonNode v) {
         Insert(std::move(v));
@@ -67,6 +106,8 @@ private:
     std::vector<JsonNode*> stack_;
     std::string pendingKey_;
 };
+
+namespace {
 
 void WriteEscaped(std::string& out, const std::string& s) {
     out.push_back('"');
@@ -134,7 +175,7 @@ const JsonNode& JsonNode::Null() {
 }
 
 std::optional<JsonNode> JsonNode::Parse(std::string_view text, std::string* error) {
-    TreeBuilder builder;
+    JsonTreeBuilder builder;
     bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
                                         true, false);
     if (!ok) {

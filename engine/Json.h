@@ -83,6 +83,7 @@ public:
     static std::string FormatNumber(double d);
 
 private:
+    friend class JsonTreeBuilder;
     std::variant<std::monostate, Members, Array, std::string, double, bool> value_;
 };
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 
+#include "chart/LevelData.h"
 #include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -42,25 +42,6 @@ const ChartCase kCharts[] = {
 constexpr double kTimingOffset = 0.05 + 0.175;
 // Rows stop a second before the song's end limit; the last note must be down well before that.
 constexpr double kEndMargin = 1.5;
-
-// The chart loader's expansion, in its order: blind replacement over the whole text.
-std::string ExpandShortForms(std::string text) {
-    static const std::pair<const char*, const char*> kForms[] = {
-        {"a1", "singer"},      {"b1", "start_time"},  {"c1", "min_length"},     {"d1", "max_length"},
-        {"e1", "num_note"},    {"f1", "mustHitSection"}, {"g1", "track_1"},     {"h1", "note_id"},
-        {"i1", "sub_size_y"},  {"k1", "size_y"},      {"l1", "extra_notes"},    {"n1", "length"},
-        {"o1", "notes"},       {"p1", "num"},         {"q1", "note_tag"},
-    };
-    for (auto [shortForm, longForm] : kForms) {
-        std::string out;
-        size_t from = 0;
-        for (size_t at; (at = text.find(shortForm, from)) != std::string::npos; from = at + 2)
-            out.append(text, from, at - from).append(longForm);
-        out.append(text, from);
-        text = std::move(out);
-    }
-    return text;
-}
 
 uint32_t BigEndian32(const std::string& b, size_t at) {
     return (uint32_t(uint8_t(b[at])) << 24) | (uint32_t(uint8_t(b[at + 1])) << 16) |
@@ -125,7 +106,7 @@ TEST_F(DemoContentTest, ChartsParseCountTheirNotesAndFitTheirSong) {
         auto asset = Resources::Load<TextAsset>(std::string("Level/") + c.chart);
         ASSERT_TRUE(asset) << "not found where the chart loader looks";
         std::string error;
-        auto chart = JsonNode::Parse(ExpandShortForms(asset->text), &error);
+        auto chart = JsonNode::Parse(game::LevelData::ExpandShortForms(asset->text), &error);
         ASSERT_TRUE(chart.has_value()) << error;
         auto seconds = TrackSeconds(std::string(c.song) + "_Inst");
         ASSERT_TRUE(seconds.has_value());

@@ -91,4 +91,25 @@ TEST(JsonTest, RejectsMalformedAndTooDeepTexts) {
     EXPECT_TRUE(JsonNode::Parse(ok).has_value());
 }
 
+// A repeated key keeps its first place and takes its last value, in small and in large objects;
+// (objects of many keys are resolved in one pass, not key by key).
+TEST(JsonTest, RepeatedKeysKeepTheirPlaceAndTheLastValue) {
+    JsonNode small = ParseOk(R"({"a":1,"b":2,"a":3,"c":{"x":1,"x":[2]},"b":4})");
+    EXPECT_EQ(small.ToString(), R"({"a":3,"b":4,"c":{"x":[2]}})");
+
+    std::string text = "{";
+    const int keys = 20000;
+    for (int i = 0; i < keys; ++i) text += "\"key" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += R"("key7":"again","key19999":"last","long key that does not fit a short string":1,)";
+    text += R"("long key that does not fit a short string":2})";
+    JsonNode big = ParseOk(text);
+    ASSERT_EQ(big.Count(), static_cast<size_t>(keys) + 1);
+    EXPECT_EQ(big.MembersList()[7].first, "key7");
+    EXPECT_EQ(big["key7"].AsString(), "again");
+    EXPECT_EQ(big.MembersList()[keys - 1].second.AsString(), "last");
+    EXPECT_EQ(big.MembersList()[keys].first, "long key that does not fit a short string");
+    EXPECT_EQ(big["long key that does not fit a short string"].AsInt(), 2);
+    EXPECT_EQ(big["key12345"].AsInt(), 12345);
+}
+
 }  // namespace

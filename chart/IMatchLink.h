@@ -1,0 +1,44 @@
+#pragma once
+// What the charts, the song clock and the chart events reach of the match controller. The match
+// controller derives from it and registers itself when it is created (SetCurrent), as the live
+// controller of the game scene; code of this layer finds it through Current() and never needs the
+// controller's own type.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace game {
+
+class MapData;
+class MusicController;
+class NoteEventItem;
+
+class IMatchLink {
+public:
+    // The match's bonus-row budget: NUMBER_NOTE_BONUS per TOTAL_NOTE_ABS_PER_SONG chart notes.
+    static constexpr int NUMBER_NOTE_BONUS = 150;
+    static constexpr int TOTAL_NOTE_ABS_PER_SONG = 400;
+
+    virtual ~IMatchLink() = default;
+
+    // The live match: the one registered with SetCurrent, else the one GameStatic refers to;
+    // none outside a match, and none once it is destroyed.
+    static IMatchLink* Current();
+    // `match` must also derive from IMatchLink; anything else clears the registration.
+    static void SetCurrent(engine::Component* match);
+
+    // The stage of the match (`mapData`), or none before one is loaded.
+    virtual MapData* GetMapData() const = 0;
+    // The match's song clock, or none.
+    virtual MusicController* GetMusicController() const = 0;
+    // Note speed in world units per second (`boxSpeed`).
+    virtual float GetBoxSpeed() const = 0;
+    // Jumps the match ahead to a music time (`SkipTime`): music, notes and the row cursor.
+    virtual void SkipTime(float seconds) = 0;
+    // `startGame(mode)`: 0 after a revive, 1 normal, 2 without the audio check.
+    virtual void startGame(int mode) = 0;
+    // Carries out a matched music-time rule (`HandleEvent`): the stage direction.
+    virtual void HandleEvent(const NoteEventItem& rule) = 0;
+};
+
+}  // namespace game
