@@ -1,7 +1,7 @@
 #include "chart/IMatchLink.h"
 
 #include "core/GameStatic.h"
-#include "core/GameStatics.h"
+#include "match/GameController.h"
 
 namespace game {
 namespace {
@@ -15,10 +15,8 @@ engine::Ref<engine::Component>& Registered() {
 
 IMatchLink* IMatchLink::Current() {
     if (auto* match = dynamic_cast<IMatchLink*>(Registered().get())) return match;
-    // GameStatic names the controller by its own type; its handle is enough to find it.
-    if (GameStatic* statics = GameStatic::ins.get())
-        return dynamic_cast<IMatchLink*>(engine::Object::Resolve(statics->gameController.handle()));
-    return nullptr;
+    if (auto* match = dynamic_cast<IMatchLink*>(GameController::THIS.get())) return match;
+    return dynamic_cast<IMatchLink*>(SceneMatch());
 }
 
 void IMatchLink::SetCurrent(engine::Component* match) {

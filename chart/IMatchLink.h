@@ -1,8 +1,7 @@
 #pragma once
 // What the charts, the song clock and the chart events reach of the match controller. The match
-// controller derives from it and registers itself when it is created (SetCurrent), as the live
-// controller of the game scene; code of this layer finds it through Current() and never needs the
-// controller's own type.
+// controller derives from it; code of this layer finds the live one through Current() and calls
+// only these operations.
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -21,10 +20,12 @@ public:
 
     virtual ~IMatchLink() = default;
 
-    // The live match: the one registered with SetCurrent, else the one GameStatic refers to;
-    // none outside a match, and none once it is destroyed.
+    // The live match: the one registered with SetCurrent, else the match controller of the scene
+    // (`GameController.THIS`, then `GameStatic.gameController`) when it derives from this; none
+    // outside a match, and none once it is destroyed.
     static IMatchLink* Current();
-    // `match` must also derive from IMatchLink; anything else clears the registration.
+    // For a match that is not the scene's controller (a test's stand-in); `match` must also derive
+    // from IMatchLink, anything else clears the registration.
     static void SetCurrent(engine::Component* match);
 
     // The stage of the match (`mapData`), or none before one is loaded.
