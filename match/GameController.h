@@ -5,6 +5,8 @@
 // operations here answer neutral values until the match overrides them.
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/ObjectPool.h"
 #include "engine/Component.h"
@@ -84,6 +86,24 @@ class GameController : public engine::ComponentOf<GameController> {
 
     // Stage.
     virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+
+    // Beat listeners of a stage: its characters idle on the song clock's beats, its object and
+    // its tick list join the clock's tick list.
+    virtual void AddTick(MapData* stage);
+    void RemoveTick(MapData* stage);
+    // The character idles on every beat of the song clock (once, however often it is asked).
+    void SubscribeBeat(Character* character);
+    void UnsubscribeBeat(Character* character);
+
+  private:
+    // The beat listeners this controller added; a copy of the controller has added none.
+    struct BeatListeners {
+        BeatListeners() = default;
+        BeatListeners(const BeatListeners&) {}
+        BeatListeners& operator=(const BeatListeners&) { return *this; }
+        std::vector<std::pair<engine::Ref<Character>, int>> list;
+    };
+    BeatListeners beatListeners_;
 };
 
 // The match of the current scene (`GameStatic.ins.gameController`), or none.

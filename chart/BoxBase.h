@@ -1,0 +1,171 @@
+#pragma once
+// One note on the stage: a head in a lane and, for a long note, a hold line with an end cap. The
+// match takes it from a pool, places it in the scrolling note container and initialises it; the
+// note then looks after itself each frame: it reports its miss, touches itself when it is the
+// opponent's and reaches the line, follows and ends a hold, and returns to its pool when it
+// leaves the screen. It scores hits, gives back health for finished holds, raises the chart
+// events of touches and misses and makes the stage's characters sing.
+//
+// Links to other notes are `BoxLink`s: they read as none once the note they point at is
+// destroyed, returned to its pool or spawned again, so no note acts on another's new life.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ObjectPool.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "match/RatingKind.h"
+
+namespace game {
+
+class BoxBase;
+class Character;
+class GameController;
+
+// A link to one spawn of a note.
+class BoxLink {
+  public:
+    BoxLink() = default;
+    BoxLink(std::nullptr_t) {}
+    BoxLink(BoxBase* box);
+    BoxLink& operator=(BoxBase* box);
+    BoxLink& operator=(std::nullptr_t) {
+        reset();
+        return *this;
+    }
+
+    BoxBase* get() const;
+    BoxBase* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const BoxBase* box) const { return get() == box; }
+    void reset() {
+        box_.reset();
+        spawn_ = 0;
+    }
+
+  private:
+    engine::Ref<BoxBase> box_;
+    uint64_t spawn_ = 0;
+};
+
+class BoxBase : public engine::ComponentOf<BoxBase> {
+  public:
+    static constexpr float SIZE_X = 0.79f;
+    static constexpr float EXTRA_X = 0.3f;
+    static constexpr float EXTRA_Y = 0.5f;
+    static constexpr float OFFSET_Y_END_LONG_NOTE = 0.0f;
+    static constexpr float OFFSET_Y_SHOW_TOUCH = 0.5f;
+    static constexpr float SIZE_Y_SHOW_EFFECT = 3.0f;
+    static constexpr float TOP_Y_OFFSET = 0.0f;
+    // A note this long or longer is held.
+    static constexpr float LONG_NOTE_SIZE = 2.8f;
+
+    using SpriteArray = std::vector<std::shared_ptr<engine::Sprite>>;
+    SpriteArray iconSpriteList, iconSpriteListOpponent;
+    SpriteArray lineSpriteList, lineSpriteListOpponent;
+    SpriteArray lineEndSpriteList, lineEndSpriteListOpponent;
+    int boxID = 0;
+    int num = 0;
+    bool isTouched = false;
+    float speed = 0.0f;
+    bool canTouchLong = false;
+    float sizeY = 0.0f;
+    bool isBoxTouchFail = false;
+    float startTouchPositionY = 0.0f;
+    std::string noteTag;
+    float noteStartTime = 0.0f;
+    int noteId = -1;
+    int midi = 0;
+    float midiLengthNote = 0.0f;
+    BoxLink relationshipBox;
+    engine::Ref<engine::GameObject> lineObj;
+    engine::Ref<engine::GameObject> cloneLineObj;
+    engine::Ref<engine::Text> scoreText;
+    engine::Ref<engine::SpriteRenderer> icon, line, lineEnd, lineClone, lineCloneEnd;
+    bool isLastBox = false;
+    engine::Ref<GameController> gameController;
+    // Owned by the match; used only while `gameController` lives.
+    ObjectPool* pool = nullptr;
+    float holdLength = 0.0f;
+    bool isTouchEnded = false;
+    bool hasExitedBottom = false;
+    bool isTriggerPerfect = false;
+    bool isTriggerMissed = false;
+    bool isJudged = false;
+    RatingKind rating = RatingKind::BAD;
+    int lane = 0;
+    bool isOpponent = false;
+    BoxLink nextBox, previousBox;
+    bool isShowNote = true;
+    int animIndex = 0;
+    bool isMustTouch = true;
+    float lastHoldEffectAt = 0.0f;
+    bool isMustTouchExactly = false;
+    engine::Ref<engine::GameObject> touchEffTemplate;
+    int priorityCheckTouch = 10;
+    bool isNoteDownToUp = false;
+    bool ignoreTouch = false;
+    int touchIndex = -1;
+
+    void setInfo(GameController* controller, ObjectPool* ownPool);
+    void initBox(int id, int sectionNum, float noteSpeed, float length, engine::Vector3 position,
+                 int noteLane, int noteAnimIndex, bool opponent, bool show, const std::string& tag,
+                 float startTime, int sectionNoteId, int pitch);
+    void setScaleBox(float size, int sectionNum);
+    void SetScaleBoxForLongNote(float size);
+    bool touchedBox(float offset, float containerY);
+    void longTouchedBox(float hold);
+    void touchEnd();
+    int calculateScore() const;
+    static int calculateLength(float size);
+    int TotalTouchedNotes() const;
+    bool IsLongNote() const { return sizeY >= LONG_NOTE_SIZE; }
+    static bool IsLongNote(int sectionNum, float size);
+    bool IsMustTouch() const { return isMustTouch && !ignoreTouch; }
+    bool IsTouchEnd() const { return isTouched && isTouchEnded; }
+    RatingKind GetBoxState() const { return rating; }
+    bool isBonus() const { return false; }
+    float getTopAnchor() const;
+    float getTopAnchorLocal() const;
+    void reset();
+
+    void Update() override;
+
+    // Grows with every spawn and every return to the pool; links compare it.
+    uint64_t spawnSerial() const { return spawnSerial_; }
+
+  private:
+    void ApplyLaneSprites();
+    void ApplyMaskInteraction();
+    void Miss(GameController& match);
+    void Rate(GameController& match);
+    void EndRun(GameController& match);
+    void TwoPlayerStep(GameController& match);
+    bool HoldPastEnd() const;
+    float PerfectLineY() const;
+    float ContainerY() const;
+    std::vector<Character*> Singers() const;
+    void ShowHeldLine();
+    void NewSpawn();
+    // The line sprites turned about the pivot a hold line needs (the head's end of the line).
+    std::shared_ptr<engine::Sprite> WithPivot(const std::shared_ptr<engine::Sprite>& sprite,
+                                              engine::Vector2 pivot);
+    void PlaceEndCap(engine::SpriteRenderer* cap, engine::SpriteRenderer* ofLine, float lineScaleY);
+
+    uint64_t spawnSerial_ = 0;
+    engine::Coroutine settleRoutine_;
+    struct PivotedSprite {
+        std::weak_ptr<engine::Sprite> source;
+        std::shared_ptr<engine::Sprite> pivoted;
+    };
+    std::vector<PivotedSprite> pivotCache_;
+};
+
+}  // namespace game
