@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/MusicTimeTrace.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -108,11 +109,6 @@ void BM_MixBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_MixBlock)->Arg(100)->Arg(75)->Unit(benchmark::kMicrosecond);
 
-struct Reading {
-    double when = 0;
-    double seconds = 0;
-};
-
 void BM_MusicTimeError(benchmark::State& state) {
     Debug::SetConsoleLevel(LogLevel::Off);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -142,14 +138,14 @@ void BM_MusicTimeError(benchmark::State& state) {
         Engine::Step();
         const uint64_t playBatch = AudioSystem::lastBatch();
 
-        std::vector<Reading> readings;
+        std::vector<bench::Reading> readings;
         readings.reserve(1000);
         auto deadline = std::chrono::steady_clock::now();
         for (int frame = 0; frame < 1000; ++frame) {
             deadline += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(deadline);
             Engine::Step();
-            Reading r;
+            bench::Reading r;
             r.when = MonotonicSeconds();
             r.seconds = inst->time();
             readings.push_back(r);
@@ -157,43 +153,20 @@ void BM_MusicTimeError(benchmark::State& state) {
         auto trace = sdl->TakeTrace();
         Engine::Shutdown();
 
-        // The voice started at the first block that applied its batch.
-        auto first = std::find_if(trace.begin(), trace.end(), [&](const auto& p) { return p.applied >= playBatch; });
-        if (first == trace.end() || trace.end() - first < 3) {
+        const bench::TimeErrors e = bench::MeasureTimeErrors(readings, trace, playBatch, rate);
+        if (!e.ok) {
             state.SkipWithError("too few callbacks were traced");
             return;
         }
-        const double startFrames = static_cast<double>(first->frames);
-        double maxErr = 0, sumErr = 0, maxStep = 0, sumStep = 0;
-        int counted = 0, backwards = 0;
-        double last = -1;
-        for (const Reading& r : readings) {
-            if (r.seconds < last) ++backwards;
-            last = r.seconds;
-            auto next = std::upper_bound(first, trace.end(), r.when, [](double t, const auto& p) { return t < p.time; });
-            if (next == first || next == trace.end() || r.seconds <= 0) continue;
-            auto prev = next - 1;
-            const double share = (r.when - prev->time) / (next->time - prev->time);
-            const double truth = (static_cast<double>(prev->frames) +
-                                  share * static_cast<double>(next->frames - prev->frames) - startFrames) / rate;
-            const double stepped = (static_cast<double>(prev->frames) - startFrames) / rate;
-            const double err = std::fabs(r.seconds - truth);
-            maxErr = std::max(maxErr, err);
-            sumErr += err;
-            maxStep = std::max(maxStep, std::fabs(stepped - truth));
-            sumStep += std::fabs(stepped - truth);
-            ++counted;
-        }
-        state.counters["max_error_ms"] = maxErr * 1000;
-        state.counters["mean_error_ms"] = counted ? sumErr / counted * 1000 : 0;
-        state.counters["stepped_max_ms"] = maxStep * 1000;
-        state.counters["backwards"] = backwards;
-        state.counters["readings"] = counted;
+        state.counters["max_error_ms"] = e.maxMs;
+        state.counters["mean_error_ms"] = e.meanMs;
+        state.counters["stepped_max_ms"] = e.steppedMaxMs;
+        state.counters["backwards"] = e.backwards;
+        state.counters["readings"] = e.counted;
         Summarise("time",
             "music time over %d frames (SDL dummy driver, %d-frame blocks): max error %.3f ms, mean %.3f ms "
             "(target < 1 ms); without interpolation: max %.3f ms, mean %.3f ms; readings that went backwards: %d (target 0)",
-            counted, kBlock, maxErr * 1000, counted ? sumErr / counted * 1000 : 0, maxStep * 1000,
-            counted ? sumStep / counted * 1000 : 0, backwards);
+            e.counted, kBlock, e.maxMs, e.meanMs, e.steppedMaxMs, e.steppedMeanMs, e.backwards);
     }
     std::filesystem::remove_all(dir);
 }

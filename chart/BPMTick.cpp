@@ -12,6 +12,10 @@ void BPMTick::Start() {
 }
 
 void BPMTick::Update() {
+    if (bpm <= 0 && !warnedTempo_)
+        engine::Debug::LogWarning("Beat clock " + name() + " has no tempo; counting at " +
+                                  std::to_string(kFallbackBpm) + " bpm");
+    warnedTempo_ = warnedTempo_ || bpm <= 0;
     timePerBeat = SecondsPerBeat(bpm);
     elapsed += engine::Time::deltaTime;
     if (elapsed > timePerBeat * static_cast<float>(beatIndex)) {
@@ -37,13 +41,8 @@ void BPMTick::Add(engine::GameObject* object) {
     registered_.list.emplace_back(target, id);
 }
 
-float BPMTick::SecondsPerBeat(int tempo) const {
-    if (tempo > 0) return 60.0f / static_cast<float>(tempo);
-    if (!warnedTempo_)
-        engine::Debug::LogWarning("Beat clock " + name() + " has no tempo; counting at " +
-                                  std::to_string(kFallbackBpm) + " bpm");
-    warnedTempo_ = true;
-    return 60.0f / static_cast<float>(kFallbackBpm);
+float BPMTick::SecondsPerBeat(int tempo) {
+    return 60.0f / static_cast<float>(tempo > 0 ? tempo : kFallbackBpm);
 }
 
 }  // namespace game

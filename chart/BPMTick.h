@@ -4,7 +4,7 @@
 // The song clock (MusicController) derives from it and counts on music time instead.
 //
 // A tempo of 0 or less would make every beat infinitely long; the clock then counts at
-// kFallbackBpm instead (and says so once).
+// kFallbackBpm instead (a plain clock that counts so says it once).
 
 #include <utility>
 #include <vector>
@@ -40,7 +40,7 @@ public:
 
 protected:
     // 60 / bpm in seconds, at the fallback tempo when bpm is not above 0.
-    float SecondsPerBeat(int tempo) const;
+    static float SecondsPerBeat(int tempo);
 
 private:
     // The listeners this clock added for tickables; a copy of the clock has added none yet.
@@ -51,7 +51,7 @@ private:
         std::vector<std::pair<engine::Ref<engine::Component>, ListenerId>> list;
     };
     Registrations registered_;
-    mutable bool warnedTempo_ = false;
+    bool warnedTempo_ = false;
 };
 
 }  // namespace game

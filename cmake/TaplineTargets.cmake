@@ -18,6 +18,19 @@ if(TAPLINE_SANITIZE)
   target_link_options(tapline_options INTERFACE -fsanitize=address,undefined)
   target_compile_definitions(tapline_options INTERFACE TAPLINE_SANITIZED=1)
 endif()
+if(TAPLINE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TAPLINE_FUZZ needs clang (the fuzz preset chooses it)")
+  endif()
+  # Everything is instrumented for coverage and checked; only the fuzz programs link libFuzzer.
+  # clang 14 cannot emit the function-type check's prologue beside coverage tables in coroutines
+  # ("Cannot represent a difference across sections"), so that one check is left out.
+  target_compile_options(tapline_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  target_link_options(tapline_options INTERFACE -fsanitize=address,undefined)
+  target_compile_definitions(tapline_options INTERFACE TAPLINE_SANITIZED=1)
+endif()
 target_compile_definitions(tapline_options INTERFACE
   TAPLINE_VERSION="${PROJECT_VERSION}"
   TAPLINE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

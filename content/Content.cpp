@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/BootScene.h"
+#include "content/scenes/ChartCheckScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "core/SongData.h"
 #include "engine/Resources.h"
@@ -16,6 +17,7 @@ void RegisterDataAssets() { engine::Resources::RegisterLoader<game::SongData>(&g
 void RegisterAll() {
     RegisterDataAssets();
     RegisterBootScene();
+    RegisterChartCheckScene();
     RegisterRenderTestScene();
 }
 

@@ -1,0 +1,121 @@
+#include "content/scenes/ChartCheckScene.h"
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "chart/LevelData.h"
+#include "chart/MusicController.h"
+#include "chart/MusicPlayer.h"
+#include "core/LevelController.h"
+#include "core/NumberText.h"
+#include "core/SongData.h"
+#include "engine/Application.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+
+namespace content {
+namespace {
+
+using game::Difficulty;
+
+class ChartCheck : public engine::ComponentOf<ChartCheck> {
+public:
+    engine::Ref<game::MusicController> clock;
+
+    void Start() override { StartCoroutine(Run()); }
+
+    void Update() override {
+        // Frames of a headless run take no time at all; while a track decodes on its worker
+        // thread, hold each frame a little so that the run's frames do not run out first.
+        if (waiting_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    void OnDestroy() override {
+        if (!finished_) engine::Debug::LogError("ChartCheck: the run ended before every song was loaded");
+    }
+
+private:
+    static std::vector<std::shared_ptr<game::Song>> Songs() {
+        std::vector<std::shared_ptr<game::Song>> songs;
+        if (auto catalogue = engine::Resources::Load<game::SongData>("SongData")) songs = catalogue->listSong;
+        songs.push_back(std::make_shared<game::Song>(game::Song::TutorialId, game::Song::TutorialId, "Tutorial",
+                                                     "", true, false, true, true));
+        return songs;
+    }
+
+    static bool CheckChart(const game::LevelData& chart, const std::string& what) {
+        int sections = 0;
+        for (const auto& segment : chart.segments)
+            for (const auto& row : segment.notes) sections += static_cast<int>(row->size());
+        if (chart.bpm > 0 && sections > 0 && sections == chart.noteTotal) return true;
+        engine::Debug::LogError("ChartCheck: chart " + what + " has tempo " + std::to_string(chart.bpm) + ", " +
+                                std::to_string(sections) + " sections and num_note " + std::to_string(chart.noteTotal));
+        return false;
+    }
+
+    engine::Routine Run() {
+        game::LevelController* level = game::LevelController::ins.get();
+        game::MusicController* music = clock.get();
+        int charts = 0;
+        int songs = 0;
+        bool failed = false;
+        music->onLoadMusicError.AddListener([&failed] { failed = true; });
+        for (const auto& song : Songs()) {
+            const bool tutorial = song->id == game::Song::TutorialId;
+            for (Difficulty d : {Difficulty::easy, Difficulty::normal, Difficulty::hard}) {
+                if (tutorial && d != Difficulty::normal) continue;  // the tutorial has one chart
+                level->gameDifficultMode = d;
+                music->LoadLevelData(song);
+                if (CheckChart(*music->levelData, song->id + " " + game::ToString(d))) ++charts;
+            }
+            level->gameDifficultMode = Difficulty::normal;
+            failed = false;
+            music->Init(song, nullptr);
+            music->LoadMusic(song);
+            waiting_ = true;
+            co_await engine::WaitUntil([&] { return music->CanStartGame() || failed; });
+            waiting_ = false;
+            if (failed) continue;
+            const game::MusicPlayer* player = music->musicPlayer.get();
+            const float inst = player->GetLength();
+            const float voices = player->voiceSource->clip() ? player->voiceSource->clip()->length() : 0.0f;
+            if (std::fabs(inst - voices) > 0.001f) {
+                engine::Debug::LogError("ChartCheck: " + song->id + " tracks differ in length: " +
+                                        game::NumberText::Float(inst) + " s and " + game::NumberText::Float(voices) +
+                                        " s");
+                continue;
+            }
+            engine::Debug::Log("ChartCheck: " + song->id + " tracks " + game::NumberText::Float(inst) + " s");
+            music->Dispose();
+            ++songs;
+        }
+        engine::Debug::Log("ChartCheck: " + std::to_string(charts) + " charts and " + std::to_string(songs) +
+                           " songs loaded");
+        finished_ = true;
+        engine::Application::Quit();
+    }
+
+    bool waiting_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+void RegisterChartCheckScene() {
+    engine::SceneManager::RegisterScene("ChartCheck", [] {
+        auto* level = engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
+        level->songData = engine::Resources::Load<game::SongData>("SongData");
+        engine::GameObject* clockObject = engine::GameObject::Create("MusicController");
+        auto* clock = clockObject->AddComponent<game::MusicController>();
+        clock->musicPlayer = engine::GameObject::Create("MusicPlayer")->AddComponent<game::MusicPlayer>();
+        engine::GameObject::Create("ChartCheck")->AddComponent<ChartCheck>()->clock = clock;
+    });
+}
+
+}  // namespace content
