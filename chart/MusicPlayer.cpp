@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 void MusicPlayer::Awake() {
     for (auto* source : {&instSource, &voiceSource}) {
+        if (*source) continue;  // a copy of a player brings its sources along
         engine::GameObject* child = engine::GameObject::Create(source == &instSource ? "Inst" : "Voices", transform());
         auto* audio = child->AddComponent<engine::AudioSource>();
         audio->playOnAwake = false;

@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "platform/StreamVideoPlayer.h"
 #include "tests/chart/ChartTestSupport.h"
 #include "tests/support/AudioTestUtil.h"
@@ -89,6 +90,10 @@ TEST_F(MusicPlayerTest, CompletionIsAnnouncedOnceWhenBothTracksAreInEitherOrder)
     EXPECT_TRUE(logs->Contains("Load song complete  audio 1  audio 2"));
     EXPECT_TRUE(logs->Contains("Init audio source"));
     EXPECT_FALSE(NewPlayer()->IsReady()) << "not without a song";
+
+    MusicPlayer* copy = engine::Instantiate(NewPlayer());
+    EXPECT_EQ(copy->gameObject()->transform()->childCount(), 2) << "a copy keeps its two sources, and makes none";
+    EXPECT_EQ(copy->instSource->gameObject()->transform()->parent(), copy->transform());
 }
 
 TEST_F(MusicPlayerTest, ThroughTheClockTheDataFolderCopyIsPreferredAndTheMatchStarts) {
