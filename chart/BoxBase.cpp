@@ -194,7 +194,7 @@ void BoxBase::setScaleBox(float size, int) {
         return;
     }
     sizeY = size;
-    transform()->SetLocalScale({GameConfig::boxSize, GameConfig::boxSize, 0.0f});
+    transform()->SetLocalScale({GameConfig::boxSize, GameConfig::boxSize, 1.0f});
 }
 
 std::shared_ptr<engine::Sprite> BoxBase::WithPivot(const std::shared_ptr<engine::Sprite>& sprite,
@@ -214,16 +214,14 @@ std::shared_ptr<engine::Sprite> BoxBase::WithPivot(const std::shared_ptr<engine:
 // long the line is drawn.
 void BoxBase::PlaceEndCap(engine::SpriteRenderer* cap, engine::SpriteRenderer* ofLine, float lineScaleY) {
     if (!cap) return;
-    const float anchorY = isNoteDownToUp ? 0.0f : 1.0f;
-    const float pivotY = isNoteDownToUp ? 1.0f : 0.0f;
-    float lineHeight = 0.0f;
-    if (ofLine && ofLine->sprite && ofLine->sprite->pixelsPerUnit > 0.0f)
-        lineHeight = ofLine->sprite->rect.height / ofLine->sprite->pixelsPerUnit;
     engine::Transform* t = cap->transform();
     engine::Vector3 p = t->localPosition();
-    p.y = (anchorY - pivotY) * lineHeight;
+    if (ofLine) {
+        const engine::Rect drawn = ofLine->localRect();
+        p.y = isNoteDownToUp ? drawn.yMin() : drawn.yMax();
+    }
     t->SetLocalPosition(p);
-    if (lineScaleY != 0.0f) t->SetLocalScale({1.0f, (isNoteDownToUp ? 1.0f : -1.0f) / lineScaleY, 0.0f});
+    if (lineScaleY != 0.0f) t->SetLocalScale({1.0f, (isNoteDownToUp ? 1.0f : -1.0f) / lineScaleY, 1.0f});
 }
 
 void BoxBase::SetScaleBoxForLongNote(float size) {
@@ -234,7 +232,7 @@ void BoxBase::SetScaleBoxForLongNote(float size) {
     PlaceEndCap(lineEnd.get(), line.get(), size);
     if (engine::GameObject* l = lineObj.get()) {
         l->SetActive(true);
-        l->transform()->SetLocalScale({1.0f, size, 0.0f});
+        l->transform()->SetLocalScale({1.0f, size, 1.0f});
     }
 }
 
@@ -430,7 +428,7 @@ void BoxBase::longTouchedBox(float hold) {
         const float left = std::max(0.0f, std::fabs(sizeY - hold));
         t->SetLocalScale({t->localScale().x, left, 1.0f});
         if (left != 0.0f && lineCloneEnd)
-            lineCloneEnd->transform()->SetLocalScale({1.0f, (isNoteDownToUp ? 1.0f : -1.0f) / left, 0.0f});
+            lineCloneEnd->transform()->SetLocalScale({1.0f, (isNoteDownToUp ? 1.0f : -1.0f) / left, 1.0f});
     }
     if (HoldPastEnd()) touchEnd();
 }

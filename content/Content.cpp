@@ -1,8 +1,12 @@
 #include "content/Content.h"
 
+#include "content/prefabs/CharacterPrefabs.h"
+#include "content/prefabs/NotePrefabs.h"
+#include "content/prefabs/StagePrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChartCheckScene.h"
 #include "content/scenes/RenderTestScene.h"
+#include "content/scenes/StageTestScene.h"
 #include "core/SongData.h"
 #include "engine/Resources.h"
 
@@ -19,6 +23,10 @@ void RegisterAll() {
     RegisterBootScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
+    RegisterCharacterPrefabs();
+    RegisterNotePrefabs();
+    RegisterStagePrefabs();
+    RegisterStageTestScene();
 }
 
 std::string FirstScene() { return "Boot"; }

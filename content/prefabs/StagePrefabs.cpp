@@ -1,0 +1,125 @@
+#include "content/prefabs/StagePrefabs.h"
+
+#include <algorithm>
+#include <string>
+
+#include "chart/Character.h"
+#include "chart/MapData.h"
+#include "content/prefabs/CharacterPrefabs.h"
+#include "content/prefabs/NotePrefabs.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+
+constexpr int kBackdropOrder = -100, kCompanionOrder = 0, kOpponentOrder = 5, kPlayerOrder = 6,
+              kForegroundOrder = 30;
+
+struct StageLook {
+    const char* songId;
+    const char* folder;  // under Stages/
+    const char* opponent;
+    // Tuning: opponent hits that hurt (0: none) and the floor they leave.
+    float enemyDamage;
+    int minHPRemainWhenEnemyDamage;
+    game::MapDataConfig config;
+};
+
+game::MapDataConfig SunriseTuning() {
+    game::MapDataConfig c;  // the default gaps the demo charts were made for
+    c.maxHealthEasy = 40;   // easy forgives more
+    c.damageReceivedWhenMissNoteEasy = 1;
+    c.damageReceivedWhenMissNoteHard = 3;
+    return c;
+}
+
+game::MapDataConfig NightDriveTuning() {
+    game::MapDataConfig c;
+    c.bfDamageReceivedRatioNormal = 0.5f;  // the opponent's hits sting on normal and more on hard
+    c.maxHealthEasy = 40;
+    c.damageReceivedWhenMissNoteEasy = 1;
+    c.damageReceivedWhenMissNoteHard = 3;
+    return c;
+}
+
+// A picture at 100 pixels a unit, `pivot` at `at`. It is laid as tiles of at most kTile pixels: the
+// software renderer of headless runs smears pictures that cover most of the screen in one piece.
+constexpr int kTile = 320;
+
+void AddPicture(GameObject& stage, const char* name, const std::string& path, engine::Vector2 pivot,
+                engine::Vector3 at, int order) {
+    auto* go = GameObject::Create(name, stage.transform());
+    go->transform()->SetLocalPosition(at);
+    auto texture = engine::Resources::Load<engine::Texture2D>(path);
+    if (!texture) return;
+    const int w = texture->width(), h = texture->height();
+    const engine::Vector2 origin{pivot.x * static_cast<float>(w), pivot.y * static_cast<float>(h)};
+    for (int y = 0; y < h; y += kTile)
+        for (int x = 0; x < w; x += kTile) {
+            const engine::Rect r(static_cast<float>(x), static_cast<float>(y),
+                                 static_cast<float>(std::min(kTile, w - x)),
+                                 static_cast<float>(std::min(kTile, h - y)));
+            auto* tile = GameObject::Create(
+                std::string(name) + "-" + std::to_string(x) + "-" + std::to_string(y), go->transform());
+            tile->transform()->SetLocalPosition({(r.x - origin.x) / 100.0f, (r.y - origin.y) / 100.0f, 0});
+            auto* renderer = tile->AddComponent<engine::SpriteRenderer>();
+            renderer->sortingOrder = order;
+            renderer->sprite = engine::Sprite::Create(texture, r, {0, 0});
+            renderer->sprite->name = name;
+        }
+}
+
+game::Character* AddCharacter(GameObject& stage, const char* slot, const std::string& id,
+                              engine::Vector3 feet, float scale, int order) {
+    auto* go = GameObject::Create(slot, stage.transform());
+    go->transform()->SetLocalPosition(feet);
+    go->transform()->SetLocalScale({scale, scale, 1});
+    if (!BuildCharacter(*go, id)) return nullptr;
+    if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->sortingOrder = order;
+    return go->GetComponent<game::Character>();
+}
+
+void BuildStage(GameObject& root, const StageLook& look) {
+    root.name = look.songId;
+    auto* stage = root.AddComponent<game::MapData>();
+    const std::string art = std::string("Stages/") + look.folder + "/";
+    // The backdrop covers screens up to 9:18 at the match's camera; its floor meets the tap line.
+    AddPicture(root, "Background", art + "background", {0.5f, 0.5f}, {0, 0, 0}, kBackdropOrder);
+    AddPicture(root, "Foreground", art + "foreground", {0.5f, 0.0f}, {0, kReferenceScreenBottom, 0},
+               kForegroundOrder);
+
+    stage->girlFriendPlayer =
+        AddCharacter(root, "Girlfriend", "gf", {0, kStageFloorY + 1.0f, 0}, 0.7f, kCompanionOrder);
+    stage->opPlayer =
+        AddCharacter(root, "Opponent", look.opponent, {-kSingerX, kStageFloorY, 0}, 0.8f, kOpponentOrder);
+    stage->myPlayer = AddCharacter(root, "Player", "bf", {kSingerX, kStageFloorY, 0}, 0.8f, kPlayerOrder);
+
+    stage->tapArea = engine::Resources::LoadPrefab(NotePrefabPath("default", "tapArea"));
+    stage->shortNote = engine::Resources::LoadPrefab(NotePrefabPath("default", "short"));
+    stage->longNote = engine::Resources::LoadPrefab(NotePrefabPath("default", "long"));
+    stage->tapEffect = engine::Resources::LoadPrefab(NotePrefabPath("default", "hitEffect"));
+    // Swapping sides moves the singers too, so the player's character always stands on the right.
+    stage->isAllowSwapPosition = true;
+    stage->enemyDamage = look.enemyDamage;
+    stage->minHPRemainWhenEnemyDamage = look.minHPRemainWhenEnemyDamage;
+    stage->mapDataConfig = look.config;
+}
+
+}  // namespace
+
+void RegisterStagePrefabs() {
+    static const StageLook looks[] = {
+        {"demo-sunrise", "sunrise", "Grelt", 0.0f, 0, SunriseTuning()},
+        {"demo-nightdrive", "nightdrive", "Morvask", 0.5f, 10, NightDriveTuning()},
+    };
+    for (const StageLook& look : looks)
+        engine::Resources::RegisterPrefab(std::string("maps/") + look.songId,
+                                          [&look](GameObject& root) { BuildStage(root, look); });
+}
+
+}  // namespace content
