@@ -112,17 +112,8 @@ void BoxBase::initBox(int id, int sectionNum, float noteSpeed, float length, eng
     transform()->SetLocalPosition(position);
     scoreText = nullptr;
 
-    // The previous spawn's settling must not touch this one.
-    StopCoroutine(settleRoutine_);
-    engine::Ref<BoxBase> self(this);
-    const uint64_t spawn = spawnSerial_;
-    settleRoutine_ = StartCoroutine([](engine::Ref<BoxBase> note, uint64_t serial) -> engine::Routine {
-        co_await engine::FixedStep();
-        BoxBase* b = note.get();
-        if (!b || b->spawnSerial() != serial) co_return;
-        b->isTouchEnded = b->isTouched = b->canTouchLong = false;
-        Show(b->icon.get(), b->isShowNote);
-    }(self, spawn));
+    // At the next fixed step the touch state is cleared once more and the head shown (FixedUpdate).
+    settlePending_ = true;
 
     ApplyLaneSprites();
     GameController* match = gameController.get();
@@ -237,6 +228,13 @@ void BoxBase::SetScaleBoxForLongNote(float size) {
 }
 
 // --- Per frame ----------------------------------------------------------------------------------
+
+void BoxBase::FixedUpdate() {
+    if (!settlePending_) return;
+    settlePending_ = false;
+    isTouchEnded = isTouched = canTouchLong = false;
+    Show(icon.get(), isShowNote);
+}
 
 float BoxBase::PerfectLineY() const {
     GameController* match = gameController.get();

@@ -136,6 +136,7 @@ class BoxBase : public engine::ComponentOf<BoxBase> {
     float getTopAnchorLocal() const;
     void reset();
 
+    void FixedUpdate() override;
     void Update() override;
 
     // Grows with every spawn and every return to the pool; links compare it.
@@ -160,7 +161,7 @@ class BoxBase : public engine::ComponentOf<BoxBase> {
     void PlaceEndCap(engine::SpriteRenderer* cap, engine::SpriteRenderer* ofLine, float lineScaleY);
 
     uint64_t spawnSerial_ = 0;
-    engine::Coroutine settleRoutine_;
+    bool settlePending_ = false;
     struct PivotedSprite {
         std::weak_ptr<engine::Sprite> source;
         std::shared_ptr<engine::Sprite> pivoted;
