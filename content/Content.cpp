@@ -1,25 +1,34 @@
 #include "content/Content.h"
 
 #include "content/prefabs/CharacterPrefabs.h"
+#include "content/prefabs/LoadingOverlayPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
+#include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/StagePrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChartCheckScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StageTestScene.h"
+#include "content/scenes/SwitchTestScenes.h"
 #include "core/SongData.h"
 #include "engine/Resources.h"
+#include "services/AdsData.h"
 
 namespace content {
 namespace {
 
 // Data assets that are files of the resources folder, read into their game types.
-void RegisterDataAssets() { engine::Resources::RegisterLoader<game::SongData>(&game::SongData::LoadResource); }
+void RegisterDataAssets() {
+    engine::Resources::RegisterLoader<game::SongData>(&game::SongData::LoadResource);
+    engine::Resources::RegisterLoader<game::AdsData>(&game::AdsData::LoadResource);
+}
 
 }  // namespace
 
 void RegisterAll() {
     RegisterDataAssets();
+    RegisterLoadingOverlayPrefabs();
+    RegisterPopupPrefabs();
     RegisterBootScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
@@ -27,6 +36,7 @@ void RegisterAll() {
     RegisterNotePrefabs();
     RegisterStagePrefabs();
     RegisterStageTestScene();
+    RegisterSwitchTestScenes();
 }
 
 std::string FirstScene() { return "Boot"; }

@@ -1,0 +1,37 @@
+#include "content/components/LayoutHelpers.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+
+using engine::RectTransform;
+
+void TextSizeFitter::LateUpdate() { Fit(); }
+
+void TextSizeFitter::Fit() {
+    auto* text = GetComponent<engine::Text>();
+    auto* rt = gameObject()->transformAs<RectTransform>();
+    if (!text || !rt) return;
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, std::min(text->preferredWidth(), maxWidth));
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, text->preferredHeight());
+}
+
+void VerticalStack::LateUpdate() { Arrange(); }
+
+void VerticalStack::Arrange() {
+    float y = 0.0f;
+    for (engine::Transform* child : transform()->children()) {
+        auto* rt = dynamic_cast<RectTransform*>(child);
+        if (!rt || !child->gameObject()->activeSelf()) continue;
+        rt->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        rt->SetPivot({0.5f, 1.0f});
+        rt->SetAnchoredPosition({0.0f, -y});
+        y += rt->size().y + spacing;
+    }
+}
+
+}  // namespace content
