@@ -134,6 +134,16 @@ void SceneController::FailGameEntry(bool packFailed) {
     ReloadScene();
 }
 
+bool SceneController::BeginGameEntry(const std::shared_ptr<Song>& song) {
+    if (isLoading) return false;
+    if (!song) {
+        engine::Debug::LogError("No song to enter the game scene with");
+        return false;
+    }
+    isLoading = true;
+    return true;
+}
+
 engine::Routine SceneController::PrepareGameSceneCor(std::shared_ptr<Song> song, Difficulty difficulty,
                                                      std::shared_ptr<bool> entered) {
     FireTriggers();
@@ -170,12 +180,7 @@ engine::Routine SceneController::PrepareGameSceneCor(std::shared_ptr<Song> song,
 engine::Routine SceneController::EnterGameCor(std::shared_ptr<Song> song, GameMode gameMode, Difficulty difficulty,
                                               bool isTryWeek, bool isChangeSceneAfterLoaded,
                                               std::function<void()> onLoadedSceneCb) {
-    if (isLoading) co_return;
-    if (!song) {
-        engine::Debug::LogError("EnterGameCor: no song to enter");
-        co_return;
-    }
-    isLoading = true;
+    if (!BeginGameEntry(song)) co_return;
     auto entered = std::make_shared<bool>(false);
     co_await PrepareGameSceneCor(song, difficulty, entered);
     if (!*entered) co_return;
@@ -186,12 +191,7 @@ engine::Routine SceneController::EnterGameCor(std::shared_ptr<Song> song, GameMo
 
 engine::Routine SceneController::EnterNextLevelCor(std::shared_ptr<Song> song, GameMode gameMode,
                                                    Difficulty difficulty, bool isTryWeek) {
-    if (isLoading) co_return;
-    if (!song) {
-        engine::Debug::LogError("EnterNextLevelCor: no song to enter");
-        co_return;
-    }
-    isLoading = true;
+    if (!BeginGameEntry(song)) co_return;
     auto entered = std::make_shared<bool>(false);
     co_await PrepareGameSceneCor(song, difficulty, entered);
     if (!*entered) co_return;

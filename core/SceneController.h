@@ -92,6 +92,8 @@ protected:
     void FireTriggers();
 
 private:
+    // Claims the controller for a game entry; false while another load runs or without a song.
+    bool BeginGameEntry(const std::shared_ptr<Song>& song);
     // The steps both game entries share, up to the background load of the game scene; `entered`
     // tells the caller whether the load is on its way.
     engine::Routine PrepareGameSceneCor(std::shared_ptr<Song> song, Difficulty difficulty,

@@ -2,28 +2,16 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/OverlayResource.h"
 
 namespace game {
 
-AlphaLoading* AlphaLoading::Instance() {
-    if (instance) return instance.get();
-    engine::GameObject* prefab = engine::Resources::LoadPrefab(kResource);
-    if (!prefab) {
-        engine::Debug::LogError(std::string("The loading overlay resource ") + kResource + " is missing");
-        return nullptr;
-    }
-    engine::GameObject* go = engine::Instantiate(prefab);
-    engine::DontDestroyOnLoad(go);
-    // Made inside a scene's construction, its creation hook has not run yet.
-    if (!instance) instance = go->GetComponentInChildren<AlphaLoading>(true);
-    return instance.get();
-}
+AlphaLoading* AlphaLoading::Instance() { return OverlayFromResource(instance, kResource); }
 
 void AlphaLoading::Awake() {
     if (instance && instance.get() != this) {
@@ -53,15 +41,15 @@ void AlphaLoading::Init() {
     ShowText(loading.Text());
     loading.customText = false;
     elapsed = 0.0f;
-    if (engine::Image* image = bg.get()) {
-        engine::tween::Kill(image);
-        image->color.a = 0.0f;
-    }
+    if (engine::Image* image = bg.get()) image->color.a = 0.0f;
 }
 
 void AlphaLoading::StartLoading(float duration) {
     Init();
-    if (bg) engine::tween::Fade(bg.get(), 1.0f, duration);
+    if (engine::Image* image = bg.get()) {
+        engine::tween::Kill(image);  // a fade-out still running would fight the fade-in
+        engine::tween::Fade(image, 1.0f, duration);
+    }
 }
 
 void AlphaLoading::EndLoading(float duration) {

@@ -2,26 +2,14 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/OverlayResource.h"
 
 namespace game {
 
-SceneLoading* SceneLoading::Instance() {
-    if (instance) return instance.get();
-    engine::GameObject* prefab = engine::Resources::LoadPrefab(kResource);
-    if (!prefab) {
-        engine::Debug::LogError(std::string("The loading screen resource ") + kResource + " is missing");
-        return nullptr;
-    }
-    engine::GameObject* go = engine::Instantiate(prefab);
-    engine::DontDestroyOnLoad(go);
-    // Made inside a scene's construction, its creation hook has not run yet.
-    if (!instance) instance = go->GetComponentInChildren<SceneLoading>(true);
-    return instance.get();
-}
+SceneLoading* SceneLoading::Instance() { return OverlayFromResource(instance, kResource); }
 
 void SceneLoading::Awake() {
     if (!instance) instance = this;

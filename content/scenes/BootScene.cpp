@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "services/AdsManager.h"
 #include "services/RemoteConfig.h"
 
 namespace content {
@@ -16,6 +17,7 @@ void RegisterBootScene() {
         engine::GameObject::Create("RemoteConfig")->AddComponent<game::RemoteConfig>();
         auto* level = engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
         level->songData = engine::Resources::Load<game::SongData>("SongData");
+        engine::GameObject::Create("AdsManager")->AddComponent<game::AdsManager>();
     });
 }
 

@@ -118,9 +118,10 @@ void BuildSwitchScene(const std::string& title, const std::string& other, const 
     auto* version = ui::Text(ui::Rect("Version", root, {0.5f, 0}, {0, 170}, {400, 40}), "", 24, Color(1, 1, 1, 0.5f));
     version->gameObject()->AddComponent<game::GameVersionInfo>()->gameVersionText = version;
 
-    ui::Stretched("Toasts", root)->gameObject()->AddComponent<game::ToastHolder>();
     if (engine::GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, root);
+    // Last on the canvas, so toasts show over the popup too.
+    ui::Stretched("Toasts", root)->gameObject()->AddComponent<game::ToastHolder>();
 }
 
 }  // namespace

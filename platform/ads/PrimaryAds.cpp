@@ -113,6 +113,19 @@ void BeginShow(FullScreenAdState& st, std::shared_ptr<void> keep, bool rewarded,
     if (events.paid) Raise(keep, state, [paid = events.paid] { paid(AdValue{"USD", 1200}); });
 }
 
+// The load of an advert made first and loaded after, reported through its own two events.
+template <class Ad>
+void LoadObject(Ad& ad, FullScreenAdState& st) {
+    auto self = ad.shared_from_this();
+    BeginLoad(st, self, [self](const AdError* error) {
+        if (error) {
+            if (self->OnAdFailedToLoad) self->OnAdFailedToLoad(*error);
+        } else if (self->OnAdLoaded) {
+            self->OnAdLoaded();
+        }
+    });
+}
+
 }  // namespace detail
 
 using detail::FullScreenAdState;
@@ -149,16 +162,7 @@ InterstitialAd::InterstitialAd(std::string adUnitId)
     : state_(new FullScreenAdState{AdFormat::Interstitial, std::move(adUnitId)}) {}
 InterstitialAd::~InterstitialAd() = default;
 
-void InterstitialAd::LoadAd(const AdRequest&) {
-    auto self = shared_from_this();
-    detail::BeginLoad(*state_, self, [self](const AdError* error) {
-        if (error) {
-            if (self->OnAdFailedToLoad) self->OnAdFailedToLoad(*error);
-        } else if (self->OnAdLoaded) {
-            self->OnAdLoaded();
-        }
-    });
-}
+void InterstitialAd::LoadAd(const AdRequest&) { detail::LoadObject(*this, *state_); }
 
 bool InterstitialAd::IsLoaded() const { return state_->phase == Phase::Loaded; }
 
@@ -179,16 +183,7 @@ const std::string& InterstitialAd::adUnitId() const { return state_->unitId; }
 RewardedAd::RewardedAd(std::string adUnitId) : state_(new FullScreenAdState{AdFormat::Rewarded, std::move(adUnitId)}) {}
 RewardedAd::~RewardedAd() = default;
 
-void RewardedAd::LoadAd(const AdRequest&) {
-    auto self = shared_from_this();
-    detail::BeginLoad(*state_, self, [self](const AdError* error) {
-        if (error) {
-            if (self->OnAdFailedToLoad) self->OnAdFailedToLoad(*error);
-        } else if (self->OnAdLoaded) {
-            self->OnAdLoaded();
-        }
-    });
-}
+void RewardedAd::LoadAd(const AdRequest&) { detail::LoadObject(*this, *state_); }
 
 bool RewardedAd::IsLoaded() const { return state_->phase == Phase::Loaded; }
 
