@@ -7,10 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "chart/MapData.h"
 #include "core/GameConfig.h"
+#include "core/GameVersionInfo.h"
 #include "core/LevelController.h"
 #include "core/SceneController.h"
 #include "core/Song.h"
+#include "core/TestMap.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
@@ -267,6 +271,36 @@ TEST_F(GameEntryTest, TheNextSongOfARunKeepsTheRunScore) {
     EXPECT_EQ(Active(), "GameDownToUp");
     EXPECT_EQ(level->currentScore, 500);
     EXPECT_EQ(level->gameDifficultMode, game::Difficulty::easy);
+}
+
+TEST_F(GameEntryTest, AStageSceneStartsItsStageAsAFreePlaySong) {
+    engine::SceneManager::RegisterScene("Game", BuildScreen);
+    level->SetGameMode(GameMode::StoryMode);
+    auto clip = engine::AudioClip::Create("test-inst", {});
+    engine::SceneManager::RegisterScene("StageTest", [clip] {
+        auto* stage = engine::GameObject::Create("from-pack")->AddComponent<game::MapData>();
+        auto* test = engine::GameObject::Create("TestMap")->AddComponent<game::TestMap>();
+        test->mapData = stage;
+        test->testMapInst = clip;
+    });
+    Open("StageTest");
+    StepUntilScene("Game", 5);
+    EXPECT_EQ(Active(), "Game");
+    EXPECT_EQ(level->gameMode, GameMode::FreePlay);
+    EXPECT_EQ(level->GetCurrentSong()->id, "from-pack");
+    EXPECT_EQ(level->customAudioClip, clip) << "the stage has no instrumental of its own";
+}
+
+TEST_F(SceneControllerTest, TheVersionLabelShowsTheGameVersion) {
+    engine::SceneManager::RegisterScene("Version", [] {
+        auto* go = engine::GameObject::Create("Version");
+        go->AddComponent<engine::RectTransform>();
+        auto* label = go->AddComponent<engine::Text>();
+        go->AddComponent<game::GameVersionInfo>()->gameVersionText = label;
+    });
+    Open("Version");
+    EXPECT_EQ(engine::GameObject::Find("Version")->GetComponent<engine::Text>()->text,
+              "version " + game::GameConfig::versionName);
 }
 
 }  // namespace
