@@ -277,13 +277,13 @@ TEST_F(GameEntryTest, AStageSceneStartsItsStageAsAFreePlaySong) {
     engine::SceneManager::RegisterScene("Game", BuildScreen);
     level->SetGameMode(GameMode::StoryMode);
     auto clip = engine::AudioClip::Create("test-inst", {});
-    engine::SceneManager::RegisterScene("StageTest", [clip] {
+    engine::SceneManager::RegisterScene("TryStage", [clip] {
         auto* stage = engine::GameObject::Create("from-pack")->AddComponent<game::MapData>();
         auto* test = engine::GameObject::Create("TestMap")->AddComponent<game::TestMap>();
         test->mapData = stage;
         test->testMapInst = clip;
     });
-    Open("StageTest");
+    Open("TryStage");
     StepUntilScene("Game", 5);
     EXPECT_EQ(Active(), "Game");
     EXPECT_EQ(level->gameMode, GameMode::FreePlay);
