@@ -12,6 +12,7 @@
 // and stops when that component's object is deactivated or destroyed.
 //
 // Beware of g++ 12: a lambda written inside a co_await expression (co_await WaitUntil([op] {...}))
+// (tests/engine/SourceRulesTest checks the whole tree for this)
 // is destroyed twice when the routine is stopped while it waits there, so captures with
 // destructors (shared_ptr, std::string, std::function) are freed twice. Capture only plain values
 // there, or build the awaiter first: auto until = WaitUntil(...); co_await until;
