@@ -96,17 +96,48 @@ void SdlDrawer::DrawPicture(const DrawCommand& cmd) {
     }
     SDL_Color color = ToSdl(cmd.color);
     const Vector2* c = cmd.corners;
-    std::vector<SDL_Vertex> verts;
-    verts.reserve(tris.size());
-    for (const FillVertex& fv : tris) {
-        Vector2 p = c[0] + (c[3] - c[0]) * fv.position.x + (c[1] - c[0]) * fv.position.y;
-        SDL_Vertex v;
-        v.position = {p.x, float(height_) - p.y};
-        v.color = color;
-        v.tex_coord = {u0 + (u1 - u0) * fv.uv.x, v0 + (v1 - v0) * fv.uv.y};
-        verts.push_back(v);
+    verts_.clear();
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        SDL_Vertex tri[3];
+        for (size_t k = 0; k < 3; ++k) {
+            const FillVertex& fv = tris[i + k];
+            Vector2 p = c[0] + (c[3] - c[0]) * fv.position.x + (c[1] - c[0]) * fv.position.y;
+            tri[k].position = {p.x, float(height_) - p.y};
+            tri[k].color = color;
+            tri[k].tex_coord = {u0 + (u1 - u0) * fv.uv.x, v0 + (v1 - v0) * fv.uv.y};
+        }
+        AddSplit(tri[0], tri[1], tri[2], 0);
     }
-    SDL_RenderGeometry(renderer_, texture, verts.data(), int(verts.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, texture, verts_.data(), int(verts_.size()), nullptr, 0);
+}
+
+// SDL's software renderer overflows on very large textured triangles (a picture covering most of
+// a 720x1280 screen crashes inside it), so big triangles are split at their edge midpoints until
+// every edge is short. Texture coordinates are linear over a triangle, so the split is exact.
+void SdlDrawer::AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+    auto len2 = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        float dx = p.position.x - q.position.x, dy = p.position.y - q.position.y;
+        return dx * dx + dy * dy;
+    };
+    constexpr float kMaxEdge = 256.0f;
+    float longest = std::max({len2(a, b), len2(b, c), len2(c, a)});
+    if (depth >= 6 || !(longest > kMaxEdge * kMaxEdge)) {
+        verts_.push_back(a);
+        verts_.push_back(b);
+        verts_.push_back(c);
+        return;
+    }
+    auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        SDL_Vertex m = p;
+        m.position = {(p.position.x + q.position.x) * 0.5f, (p.position.y + q.position.y) * 0.5f};
+        m.tex_coord = {(p.tex_coord.x + q.tex_coord.x) * 0.5f, (p.tex_coord.y + q.tex_coord.y) * 0.5f};
+        return m;
+    };
+    SDL_Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+    AddSplit(a, ab, ca, depth + 1);
+    AddSplit(ab, b, bc, depth + 1);
+    AddSplit(ca, bc, c, depth + 1);
+    AddSplit(ab, bc, ca, depth + 1);
 }
 
 SdlDrawer::CachedText* SdlDrawer::TextFor(const std::string& text, int pixelSize, FontStyle style) {

@@ -10,10 +10,10 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <SDL.h>
+
 #include "engine/render/DrawList.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -43,6 +43,7 @@ private:
     };
     void DrawClear(const DrawCommand& cmd);
     void DrawPicture(const DrawCommand& cmd);
+    void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
     void DrawText(const DrawCommand& cmd);
     void SetClip(const DrawCommand& cmd);
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture2D>& t);
@@ -53,6 +54,7 @@ private:
     int width_, height_;
     uint64_t frame_ = 0;
     std::unordered_map<uint64_t, CachedTexture> textures_;
+    std::vector<SDL_Vertex> verts_;  // reused by every picture
     std::map<std::tuple<std::string, int, int>, CachedText> texts_;
 };
 
