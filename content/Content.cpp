@@ -4,6 +4,7 @@
 #include "content/prefabs/LoadingOverlayPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
+#include "content/prefabs/RatingTextPrefabs.h"
 #include "content/prefabs/StagePrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChartCheckScene.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterDataAssets();
     RegisterLoadingOverlayPrefabs();
     RegisterPopupPrefabs();
+    RegisterRatingTextPrefabs();
     RegisterBootScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
