@@ -1,92 +1,378 @@
 #pragma once
-// The match controller of the game scene. This is the part of it that the stage objects (the
-// note object, the health bar, the stage and its switcher) rely on; the match's own work (setup,
-// spawning, touches, judgement, stage direction, the end of a song) builds on it. The virtual
-// operations here answer neutral values until the match overrides them.
+// The match controller of the game scene: one lives while a song is played, and every extra
+// mode's controller derives from it. It sets the level up (stage, characters, song clock, note
+// skin, tap lines, camera and layout), turns the chart's rows into falling notes in one scrolling
+// container, reads the fingers and turns them into presses, holds and releases of notes, and runs
+// the match's states: the two-gate start (start animations done, audio ready), the countdown,
+// play, pause and the app going to the background.
+//
+// Judgement, scoring, health, the end and loss of a song and the stage direction are virtual
+// operations here with neutral bodies; their own files fill them in. Mode controllers override
+// the operations marked as hooks.
+//
+// Notes do not move by themselves: the container moves down at `boxSpeed`, and the tap line's
+// world y is the reference of every hit test.
 
+#include <array>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "chart/BoxBase.h"
+#include "chart/IMatchLink.h"
+#include "core/AssetRoutine.h"
+#include "core/MatchRecorder.h"
 #include "core/ObjectPool.h"
+#include "core/SceneController.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
 #include "match/GameState.h"
 #include "match/RatingKind.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
-class BoxBase;
 class Character;
+class GameUI;
 class HealthBar;
+class ImageAnimate;
 class MapData;
 class MusicController;
+class Song;
+class YoutubeVideoPlayer;
 
-class GameController : public engine::ComponentOf<GameController> {
+// A callback taking one note or none (`onTouchBox`, `onMissOrWrongTapBox`).
+using BoxEventHandler = std::function<void(BoxBase*)>;
+
+class GameController : public engine::ComponentOf<GameController, SceneController>, public IMatchLink {
   public:
+    ENGINE_OPERATIONS;
+
+    static constexpr int SCORE_NOTE_SINGLE = 1;
+    static constexpr int SCORE_NOTE_BONUS = 5;
+    static constexpr int NUMBER_NOTE_BONUS = IMatchLink::NUMBER_NOTE_BONUS;
+    static constexpr int NUMBER_NOTE_GEN_BEFORE = 5;
+    static constexpr int TOTAL_NOTE_ABS_PER_SONG = IMatchLink::TOTAL_NOTE_ABS_PER_SONG;
+    static constexpr int NEXT_ROUND_STATE = 1;
+    static constexpr int NEXT_BONUS_TIME = 2;
+    static constexpr int PREVIEW_MODE = 99;
     static constexpr float DEFAULT_BOX_SIZE_OF_NOTE_SINGLE = 2.8f;
+    static constexpr float TIME_CHECK_GEN_NOTE = 0.2f;
+    static constexpr float TIME_RESET_DELAY = 0.25f;
+    static constexpr float JUDGE_RANGE_PERFECT = 0.5f;
+    static constexpr float JUDGE_RANGE_GOOD = 0.75f;
+    static constexpr float JUDGE_RANGE_COOL = 0.9f;
+
+    // Debug switch: the player's health never drops.
+    static inline bool notDie = false;
     static inline int SCORE_TOUCHED_PERFECT = 3;
     static inline int SCORE_TOUCHED_GOOD = 2;
     static inline int SCORE_TOUCHED_COOL = 1;
     // The live controller, so that chart events, triggers and debug commands reach it.
     static inline engine::Ref<GameController> THIS;
 
+    // Preference keys of the player's choices read at setup.
+    static constexpr const char* kMapInUseKey = "MAP-InUseCharacter";
+    static constexpr const char* kDefaultMapId = "default-map";
+    static constexpr const char* kOpponentInUseKey = "OP-InUseCharacter";
+    static constexpr const char* kNoteInUseKey = "NOTE-InUseCharacter";
+    static constexpr const char* kDefaultNoteId = "default-note";
+    static constexpr const char* kAssetFailTitle = "ERROR";
+    static constexpr const char* kAssetFailMessage = "Load assets fail, please back to home and try again!";
+    static constexpr const char* kAssetFailButton = "Home";
+    static constexpr const char* kMissingSkinError =
+        "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
+        "CharacterSelectCell->characterModel";
+
+    // --- Data, in declared order ----------------------------------------------------------------
+    ObjectPool boxSquarePool;
+    ObjectPool boxSquareLongPool;
     ObjectPool boxNumPool;
+    // Pools by effect id; nodes of a map stay put, so notes and effects may keep a pool's address.
+    std::map<std::string, ObjectPool> touchEffectPoolHash;
+    // Pools of tagged notes: key = tag, or tag + "-long"; walked in key order.
+    std::map<std::string, ObjectPool> specialBoxPoolHash;
+    ObjectPool textTouchEffPool;
+    engine::Ref<engine::GameObject> worldGame;
     engine::Ref<engine::GameObject> boxsContainer;
+    engine::Ref<engine::GameObject> boxSquareTemplate;
+    engine::Ref<engine::GameObject> boxSquareLongTemplate;
+    engine::Ref<engine::GameObject> touchEffectTemplate;
+    // Lane anchors: each lane's spawn point, as local positions in the note container.
+    std::vector<engine::Ref<engine::Transform>> defaulBoxPos;
+    engine::Ref<engine::Camera> mainCamera;
     GameState gameState = GameState::PREPARING;
     int score = 0;
+    int generatedNoteCount = 0;
+    int boxInScreenCount = 0;
     int passedBoxCount = 0;
     int passedPlayerNoteCount = 0;
+    std::vector<engine::Ref<engine::GameObject>> heldBoxes;
+    float gameSpeed = 1.0f;
+    float boxSpeed = 0.0f;
+    float timeMoving = 1.0f;
+    float distanceMoving = 0.0f;
+    engine::Ref<engine::GameObject> pressedBox;
+    engine::Ref<engine::Transform> batchFirstBox;
+    float currentTimeMusic = 0.0f;
+    int timeWaitBeforStart = 4;
+    bool isGameStarted = false;
     engine::Ref<MusicController> musicController;
+    engine::Ref<engine::Transform> bottom1Transform;
+    engine::Ref<engine::Transform> topTransform;
     engine::Ref<engine::Transform> tTapArea;
+    engine::Ref<engine::Transform> tTapArea2;
+    engine::Ref<engine::GameObject> gDefaultTapArea;
+    engine::Ref<engine::Transform> perfectArea;
+    // The rating-text template (a TextScoreBonusEffect) used when the stage has none.
+    engine::Ref<engine::Component> defaultTextScoreBonusEffect;
     float safePositionY = 1000.0f;
+    bool isRevival = false;
+    std::string songID = "tutorial";
+    std::vector<engine::Ref<ImageAnimate>> listTouchEffect;
+    std::vector<engine::Ref<ImageAnimate>> listNoteTargetEffect;
     engine::Ref<engine::GameObject> background;
     engine::Ref<HealthBar> healthBar;
+    engine::Ref<engine::GameObject> gGameOver;
+    engine::Ref<GameUI> gameUI;
     engine::Ref<MapData> mapData;
+    bool isAnimationDone = false;
+    engine::Coroutine animationRoutine;
+    std::vector<engine::Ref<engine::GameObject>> currentAnimationList;
+    std::function<void()> afterAnimationAction;
+    int missCount = 0;
+    int perfectCount = 0;
+    int goodCount = 0;
+    int coolCount = 0;
+    int badCount = 0;
+    bool isDataSwap = false;
+    float timeSinceFocus = 0.0f;
+    float focusSwapInterval = 0.0f;
+    engine::Ref<Character> focusedCharacter;
+    engine::Event<BoxBase*> onTouchBox;
+    engine::Event<BoxBase*> onMissOrWrongTapBox;
+    bool isFocusLocked = false;
     bool isOpNoteSameWithPlayer = false;
+    bool canTouchedNote = true;
+    float invincibleUntil = 0.0f;
+    float cameraBaseSize = 0.0f;
+    float mapBaseScale = 0.0f;
+    float mapZoom = 0.0f;
+    bool isNoteDownToUp = false;
     bool isTwoJondalMode = false;
+    float tapLineY = 0.0f;
+    float upperTapLineY = 0.0f;
+    float baseSpeed = 0.0f;
+    float bfDamageReceivedRatio = 0.0f;
+    float minTimeBetweenTwoNote = 0.0f;
+    float minTimeBetweenTwoSpecialNote = 0.0f;
     float maxHealth = 0.0f;
     float damageReceivedWhenMissNote = 0.0f;
+    std::string selectedMapId;
+    engine::Ref<YoutubeVideoPlayer> animationVideoPlayer;
+    float lastPlayerNoteEnd = -10.0f;
+    std::array<float, 4> laneLastNoteTime{-10.0f, -10.0f, -10.0f, -10.0f};
+    std::array<float, 4> laneLastNoteLength{-10.0f, -10.0f, -10.0f, -10.0f};
+    std::map<std::string, float> specialNoteLastTime;
+    std::array<BoxLink, 4> laneLastBox;
+    bool isTestGroupNote = false;
+    float spawnHorizon = 0.0f;
+    float scrollTime = 0.0f;
+    BoxLink lastSpawnedBox;
+    std::shared_ptr<engine::SceneLoadOperation> pendingSceneLoad;
     int combo = 0;
+    int ratingTextOrder = 120;
+    float lastFocusChangeTime = 0.0f;
+    bool isFocusOnOpponent = true;
+    bool isFocusingObject = false;
+    bool isFollowingObject = false;
+    engine::Ref<engine::GameObject> followedObject;
+    float followDuration = -1.0f;
+    float followElapsed = 0.0f;
+    engine::Vector3 followOffset{};
+    bool isIntroZoomDone = false;
+    float slowMotionTime = 0.0f;
 
+    // Platforms without touch: the primary button acts as one finger.
+    bool readPointer = false;
+
+    GameController();
+
+    // --- Life of the component ------------------------------------------------------------------
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+    // The start step (level setup) and the per-frame step, as the modes replace them.
+    virtual void StartMatch();
+    virtual void UpdateMatch();
+    virtual void OnSceneEnd();
 
+    // --- States, start, countdown, pause --------------------------------------------------------
     bool isPlaying() const { return gameState == GameState::PLAYING; }
+    bool isPreparing() const { return gameState == GameState::PREPARING; }
+    void startGame(int mode) override;
+    virtual void PauseGame();
+    virtual void ResumeGame();
+    void PauseTutorial();
+    void ResumeTutorial();
+    virtual void OnStartAnimationsDone();
+    void countBoxInScreen() { ++boxInScreenCount; }
+    void ReloadScene() override;
+    void AllowActiveScene() override;
+    void loadOldGame() {}
+    virtual std::shared_ptr<MatchRecorder> GetMatchRecorder() const { return matchRecorder_; }
+    virtual void SetMatchRecorder(std::shared_ptr<MatchRecorder> record) { matchRecorder_ = std::move(record); }
+    MatchRecorder& matchRecorder() const { return *matchRecorder_; }
+    virtual bool IsOpNoteSameWithPlayer();
 
-    // Hit tests against the tap line.
+    // --- Level setup ----------------------------------------------------------------------------
+    void initGame(std::shared_ptr<Song> song, const std::string& text, int number);
+    virtual std::shared_ptr<MatchRecorder> CreateMatchRecorder(const std::string& songId, int week,
+                                                               const std::string& weekId, int difficulty);
+    virtual void InitLayoutDefaults();
+    virtual engine::Routine LoadMapData(std::shared_ptr<Song> song);
+    virtual void OnMapPlaced() {}
+    engine::Routine LoadPlayerSkin(engine::Ref<MapData> replaced);
+    engine::Routine LoadGirlfriendSkin(engine::Ref<MapData> replaced);
+    engine::Routine LoadOpponentSkin(engine::Ref<MapData> replaced);
+    virtual void LoadCustomHealthBar(MapData* stage);
+    void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+    virtual void LoadCustomTimeBar();
+    virtual void ScaleLayout(float oldSize, float newSize);
+    void ResetMatch();
+    void ApplyDifficultyConfig();
+    virtual void OnLevelSetupDone() {}
+    virtual void TrackLevelStart();
+    virtual void TrackLevelComplete();
+    virtual void TrackLevelFail();
+    // Where a chosen character's template comes from, per slot; the character resources set them.
+    // A slot without a source keeps the stage's own character.
+    enum class CharacterSlot { Player, Girlfriend, Opponent };
+    static inline std::function<AssetRoutine(CharacterSlot)> selectedCharacterSource;
+
+    // --- Note speed and generation --------------------------------------------------------------
+    void resetSpeed();
+    void ChangeSpeed(float speed);
+    virtual void ApplySpeedChange();
+    void ComputeDistanceMoving();
+    float GetSpeedRate() const;
+    bool changeGameSpeed(float factor);
+    void GenerateNote();
+
+    // --- Spawning, pools, scrolling -------------------------------------------------------------
+    BoxBase* SpawnBox(float startTime, int num, float length, float speed, float size, bool player, int noteId,
+                      int batchIndex, bool shown, const std::string& tag, int midi);
+    engine::GameObject* TakeBoxObject(int num, float size, int noteId, const std::string& tag, bool player);
+    engine::GameObject* TakeSpecialBoxObject(int num, float size, int noteId, const std::string& tag,
+                                             bool player);
+    ObjectPool& GetPoolGameObject(const std::string& key);
+    // The lane of a note id (modulo 4, clamped to 0..3) and its anchor's local position.
+    std::pair<int, engine::Vector3> GetLanePosition(int noteId, int batchIndex, bool rising);
+    virtual const std::vector<engine::Ref<engine::Transform>>& GetDefaultBoxPos(bool rising);
+    virtual engine::GameObject* GetBoxsContainer(bool upper);
+    virtual void ScrollBoxContainer();
+    virtual void ReleaseBox(BoxBase* box, int touchIndex);
+    engine::Routine ReturnToPoolAfter(ObjectPool* pool, engine::Ref<engine::GameObject> object, float seconds);
+    virtual void ClearPools(bool destroy);
+    void SkipTime(float seconds) override;
+    void DebugSkipTime(float seconds);
+    static void DebugSkipTimeStatic(float seconds);
+
+    // --- Touches and hit tests ------------------------------------------------------------------
+    virtual void HandleTouch();
+    // The notes at the finger's column on the tap line, best first. The list is reused from call to
+    // call: read it before the next search.
+    virtual const std::vector<BoxBase*>& getBoxTouched(engine::Vector3 point, bool longOnly, bool hold);
+    virtual bool IsTouchOnBox(engine::Vector3 point, BoxBase* box, bool inLongPool, bool hold);
+    virtual bool IsTouchNearBox(engine::Vector3 point, BoxBase* box, bool inLongPool, bool hold);
+    virtual void PressBox(BoxBase* box, int touchIndex, engine::Vector3 point, engine::Vector2 finger);
+    void HoldBox(BoxBase* box, int touchIndex, engine::Vector3 point);
+    virtual void HandleEmptyTap(engine::Vector2 finger, const std::vector<engine::Ref<engine::GameObject>>& held);
+    int GetLanePress(float x) const;
+    virtual bool IsPressLine(float y);
+    bool HasMissedBoxPastTapArea(engine::Vector3 point);
     virtual bool IsBoxPassTouchArea(BoxBase* box);
     virtual bool isTriggerPerfect(BoxBase* box);
     virtual bool isTriggerExitBottom1(BoxBase* box);
+    virtual bool isTriggerEnterBottom1(BoxBase* box);
+    virtual bool isTriggerEnterTop(BoxBase* box);
+    virtual bool IsBoxOverLine(BoxBase* box, float distance);
+    bool IsBoxTouchLine(BoxBase* box);
+
+    // --- Tap lines, note skin, touch effects ----------------------------------------------------
+    virtual engine::Routine LoadTapArea();
+    virtual void BindPerfectArea();
     virtual engine::Transform* GetPerfectArea(bool upper);
-    virtual engine::GameObject* GetBoxsContainer(bool upper);
-    virtual bool IsOpNoteSameWithPlayer();
-
-    // Touches, judgement and score.
-    virtual void TruePressButton(bool isOpponent);
-    virtual void HandleTouchSuccessNote(BoxBase* box);
-    virtual RatingKind PlayBoxTouchedEffectText(BoxBase* box);
-    virtual void OnTouchedBox(BoxBase* box);
-    virtual void updateScore(int value);
-    void AddScore(int points);
-    int GetScoreTouchedBonus(RatingKind rating) const;
-    void countBoxPass(bool isPlayer);
-
-    // Health and misses.
-    virtual void MissNote(int lane, int damage);
-    virtual void HandleMissNote(BoxBase* box);
-
-    // Tap lines and effects.
+    void ChangeTapArea(engine::GameObject* tapAreaTemplate);
+    virtual void SetTapAreaSortingOrder() {}
     virtual void PlayTouchAnim(int lane, bool withUpperLine);
+    virtual void PlayTouchAnimMiss(int lane, bool withUpperLine);
     virtual void StartLoopTouchAnim(int lane, bool withUpperLine);
     virtual void StopLoopTouchAnime(int lane, bool withUpperLine);
     virtual void addTouchEffect(BoxBase* box, engine::Vector3 position, int colorId,
                                 engine::GameObject* effectTemplate);
+    void CheckAndUpdateTapAreaButtonGroup();
+    void ToggleTestGroupNoteStatus() { isTestGroupNote = !isTestGroupNote; }
 
-    // Stage.
-    virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+    // --- Judgement and scoring (filled in with judgement) ---------------------------------------
+    float GetJudgeScale() const;
+    virtual RatingKind JudgeBox(BoxBase* box);
+    virtual RatingKind PlayBoxTouchedEffectText(BoxBase* box);
+    virtual engine::Component* TakeRatingText();
+    int GetScoreTouchedBonus(RatingKind rating) const;
+    void AddScore(int points);
+    virtual void updateScore(int value);
+    void countBoxPass(bool isPlayer);
+    virtual void ApplyLuckyStarBoost() {}
+    virtual void TruePressButton(bool isOpponent);
+    virtual void HandleTouchSuccessNote(BoxBase* box);
+    virtual void HandleEndTouchSuccessNote(BoxBase*) {}
+    virtual void OnTouchedBox(BoxBase* box);
 
+    // --- Health and misses (filled in with health) ----------------------------------------------
+    virtual void MissNote(int lane, int damage);
+    virtual void MissPressButton(int lane, bool withUpperLine);
+    virtual void ApplyMiss(int lane, int damage);
+    virtual void HandleMissNote(BoxBase* box);
+
+    // --- Song end, loss and results (filled in with the song's end) -----------------------------
+    virtual void EndSong();
+    virtual void PreGameOver();
+    virtual void HandleLose() {}
+    virtual void gameOver();
+    virtual void GoToHome();
+    virtual engine::Routine GoToHomeCor();
+    virtual void NextLevel() {}
+    virtual void StartLoadNextLevel();
+    virtual void ShowResult(int resultKind) { (void)resultKind; }
+    virtual void ShowWinResult() {}
+    virtual void StoreResult(int resultKind) { (void)resultKind; }
+    virtual void EndAnimationEnd() {}
+    virtual void Revival(bool free) { (void)free; }
+    virtual void PushFinishedGameActivity() {}
+
+    // --- Stage direction (filled in with stage direction) ---------------------------------------
+    virtual void FocusCharacter(Character* character);
+    virtual void CheckFocusCharacterChange(BoxBase* box) { (void)box; }
+    virtual void OnBoxTriggerPrefectLine(BoxBase* box);
+    void UpdateFollowObject() {}
+    engine::Routine RunAnimation(engine::Ref<engine::GameObject> step);
+    void SetCameraZoom(float zoom, float seconds);
+    void HandleEvent(const NoteEventItem& rule) override;
+    virtual void IgnoreEventTouchNote() {}
     // Beat listeners of a stage: its characters idle on the song clock's beats, its object and
     // its tick list join the clock's tick list.
     virtual void AddTick(MapData* stage);
@@ -95,7 +381,42 @@ class GameController : public engine::ComponentOf<GameController> {
     void SubscribeBeat(Character* character);
     void UnsubscribeBeat(Character* character);
 
+    // --- What the chart layer reaches -----------------------------------------------------------
+    MapData* GetMapData() const override;
+    MusicController* GetMusicController() const override;
+    float GetBoxSpeed() const override { return boxSpeed; }
+
+  protected:
+    engine::Routine PlayStartAnimations();
+    engine::Routine StartGameCor(bool resume);
+    engine::Routine CountdownCor(float delay, bool resume);
+    engine::Routine IntroZoomCor();
+    // The three skin routines' shared shape.
+    engine::Routine LoadSkin(CharacterSlot slot, engine::Ref<MapData> replaced);
+    // The stage's character of the slot, and the replaced stage's (the one that moves over).
+    void SettleSlot(CharacterSlot slot, MapData& stage, Character* incoming);
+    void ShowLoadFailure(const std::string& weekId);
+    void ApplyStageDefaults();
+    void CollectTouchEffects();
+    // The rows' and sections' values the match cannot play safely are fixed up with a warning, once
+    // per chart.
+    void WarnChart(const std::string& what);
+    // Per-frame pieces of the touch path.
+    void HandleTouchScreen();
+    void HandlePointer();
+    void PressWithPartner(BoxBase* box, int touchIndex, engine::Vector3 point, engine::Vector2 finger,
+                          std::vector<engine::Ref<engine::GameObject>>* into);
+    engine::Vector2 ScreenToWorld(engine::Vector2 screen) const;
+    // Walks every note in play in the search order: the plain short notes, every special pool in
+    // key order, then the plain long notes; `fn(box, inLongPool)` answers false to stop.
+    template <class Fn>
+    void ForEachNoteInPlay(bool withShort, Fn&& fn);
+    float LineY(bool upper);
+    // A speed the notes can run at: not above 0 falls back to the base speed, with a warning.
+    float UsableSpeed(float speed, const char* what);
+
   private:
+    std::shared_ptr<MatchRecorder> matchRecorder_;
     // The beat listeners this controller added; a copy of the controller has added none.
     struct BeatListeners {
         BeatListeners() = default;
@@ -104,6 +425,23 @@ class GameController : public engine::ComponentOf<GameController> {
         std::vector<std::pair<engine::Ref<Character>, int>> list;
     };
     BeatListeners beatListeners_;
+    // Lists reused every frame, so steady play allocates nothing.
+    std::vector<BoxBase*> touched_;
+    std::vector<BoxBase*> batch_;
+    std::vector<engine::Ref<engine::GameObject>> frameList_;
+    bool chartWarned_ = false;
+    // A section's tag without its quotes, and a pool key, built in place.
+    std::string tag_;
+    std::string poolKey_;
+    float lastRowStart_ = -1.0e9f;
+    // The pointer path's finger was down in the last frame.
+    bool pointerDown_ = false;
+    engine::Coroutine countdown_;
+
+    void PauseGameOperation() { PauseGame(); }
+    void ResumeGameOperation() { ResumeGame(); }
+    void StartGameOperation(int mode) { startGame(mode); }
+    void ChangeTapAreaOperation(engine::Ref<engine::Object> tapAreaTemplate);
 };
 
 // The match of the current scene (`GameStatic.ins.gameController`), or none.

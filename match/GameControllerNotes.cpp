@@ -1,0 +1,484 @@
+// Note speed, note generation from the chart's rows, spawning from pools into the scrolling
+// container, scrolling, and jumping the note field ahead.
+
+#include <algorithm>
+#include <cmath>
+
+#include "chart/ChartRows.h"
+#include "chart/DataEventHandler.h"
+#include "chart/EventHandler.h"
+#include "chart/LevelData.h"
+#include "chart/MapData.h"
+#include "chart/MusicController.h"
+#include "core/GameConfig.h"
+#include "core/GameModifiers.h"
+#include "core/LevelController.h"
+#include "core/NumberText.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "match/GameController.h"
+#include "menus/SettingController.h"
+
+namespace game {
+
+namespace {
+
+Difficulty CurrentDifficulty() {
+    LevelController* level = LevelController::ins.get();
+    return level ? level->gameDifficultMode : Difficulty::normal;
+}
+
+bool IsSwapCharacter() {
+    LevelController* level = LevelController::ins.get();
+    return level && level->isSwapCharacter;
+}
+
+// Seconds from a note's chart time to the moment it is on the line.
+float ArrivalOffset() {
+    return GameConfig::musicStartOffset + GameConfig::noteTimingOffset + SettingController::timeNoteDelay() / 1000.0f;
+}
+
+float LocalY(const engine::Ref<engine::Transform>& t) { return t ? t->localPosition().y : 0.0f; }
+
+const engine::Ref<engine::Transform>* FirstAnchor(const std::vector<engine::Ref<engine::Transform>>& anchors) {
+    return anchors.empty() ? nullptr : &anchors.front();
+}
+
+}  // namespace
+
+// --- Speed --------------------------------------------------------------------------------------
+
+float GameController::UsableSpeed(float speed, const char* what) {
+    if (speed > 0.0f && std::isfinite(speed)) return speed;
+    const float fallback = GameConfig::baseBoxSpeed > 0.0f ? GameConfig::baseBoxSpeed : 6.25f;
+    engine::Debug::LogWarning(std::string(what) + " gives a note speed of " + NumberText::Float(speed) +
+                              "; the notes run at " + NumberText::Float(fallback));
+    return fallback;
+}
+
+void GameController::resetSpeed() {
+    MusicController* clock = musicController.get();
+    LevelData* chart = clock ? clock->levelData.get() : nullptr;
+    std::shared_ptr<Song> song = clock ? clock->currentSong : nullptr;
+    if (!song)
+        if (LevelController* level = LevelController::ins.get()) song = level->GetCurrentSong();
+    const float offset = chart ? chart->speedOffset : 0.0f;
+    const float multiple = song ? song->GetSpeedMultiple(CurrentDifficulty()) : 1.0f;
+    boxSpeed = UsableSpeed((baseSpeed + offset) * multiple * GameModifiers::PlayFactor(), "The song's speed");
+    timeMoving = distanceMoving / boxSpeed;
+    ApplySpeedChange();
+    engine::Debug::Log("resetSpeed :: " + NumberText::Float(boxSpeed) + " - timeMoving :: " +
+                       NumberText::Float(timeMoving) + " - distanceMoving :: " + NumberText::Float(distanceMoving) +
+                       "--- speed multiple : " + NumberText::Float(multiple));
+}
+
+void GameController::ChangeSpeed(float speed) {
+    boxSpeed = UsableSpeed(speed, "A speed change");
+    timeMoving = distanceMoving / boxSpeed;
+    ApplySpeedChange();
+}
+
+void GameController::ApplySpeedChange() {
+    if (engine::GameObject* container = boxsContainer.get())
+        container->transform()->SetLocalPosition({0.0f, -boxSpeed * scrollTime, 0.0f});
+    const float t = scrollTime - spawnHorizon + ArrivalOffset();
+    const auto* down = FirstAnchor(GetDefaultBoxPos(false));
+    const auto* up = FirstAnchor(GetDefaultBoxPos(true));
+    const float downY = down ? LocalY(*down) : 0.0f;
+    const float upY = up ? LocalY(*up) : 0.0f;
+    auto place = [&](ObjectPool& pool) {
+        for (const auto& ref : pool.usedObjects) {
+            engine::GameObject* go = ref.get();
+            BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr;
+            if (!box || box->isTouched) continue;
+            engine::Vector3 p = box->transform()->localPosition();
+            p.y = isNoteDownToUp ? upY - (t + box->noteStartTime) * boxSpeed - box->sizeY + GameConfig::boxSize
+                                 : downY + (t + box->noteStartTime) * boxSpeed;
+            box->transform()->SetLocalPosition(p);
+        }
+    };
+    place(boxSquarePool);
+    for (auto& [key, pool] : specialBoxPoolHash) place(pool);
+    place(boxSquareLongPool);
+}
+
+void GameController::ComputeDistanceMoving() {
+    const auto* anchor = FirstAnchor(GetDefaultBoxPos(isNoteDownToUp));
+    engine::Transform* line = GetPerfectArea(isNoteDownToUp);
+    distanceMoving = anchor && *anchor && line ? std::fabs((*anchor)->position().y - line->position().y) : 0.0f;
+    engine::Debug::Log("distanceMoving :: " + NumberText::Float(distanceMoving));
+}
+
+float GameController::GetSpeedRate() const { return baseSpeed > 0.0f ? boxSpeed / baseSpeed : 1.0f; }
+
+bool GameController::changeGameSpeed(float factor) {
+    if (!(factor > 0.0f) || factor == gameSpeed) return false;
+    engine::Time::timeScale = factor;
+    gameSpeed = factor;
+    if (MusicController* clock = musicController.get())
+        if (MusicPlayer* player = clock->musicPlayer.get()) player->ChangePlaybackSpeed(factor);
+    return true;
+}
+
+// --- Generation ---------------------------------------------------------------------------------
+
+void GameController::WarnChart(const std::string& what) {
+    if (chartWarned_) return;
+    chartWarned_ = true;
+    engine::Debug::LogWarning("Chart of " + songID + ": " + what + " (further problems of this chart are not logged)");
+}
+
+void GameController::GenerateNote() {
+    MusicController* clock = musicController.get();
+    LevelData* chart = clock ? clock->levelData.get() : nullptr;
+    if (!chart || generatedNoteCount >= chart->noteTotal || !clock->CanGenerateNextNote()) return;
+    ChartRowPtr row = clock->getNextNotes(false, spawnHorizon);
+    if (!row || row->empty()) return;
+
+    batch_.clear();
+    int batchIndex = 0;
+    // The row's notes take the height of the first note actually spawned.
+    batchFirstBox = nullptr;
+    const float rowStart = row->front().start_time;
+    const bool late = rowStart < lastRowStart_;
+    if (late) WarnChart("a row at " + NumberText::Float(rowStart) + " s comes after a later one; it is left out");
+    else lastRowStart_ = rowStart;
+
+    MapData* stage = mapData.get();
+    NoteMappingData* mapping = stage ? stage->noteMappingData.get() : nullptr;
+    const bool swap = IsSwapCharacter();
+
+    for (ChartSection& section : *row) {
+        if (late) {
+            ++generatedNoteCount;
+            ++batchIndex;
+            continue;
+        }
+        const int num = section.num;
+        float L = section.length;
+        float T = section.start_time;
+        if (!(L >= 0.0f) || !std::isfinite(L)) {
+            WarnChart("a note has the length " + NumberText::Float(L) + "; it is played short");
+            L = 0.0f;
+        }
+        if (!(T >= 0.0f) || !std::isfinite(T)) {
+            WarnChart("a note starts at " + NumberText::Float(T) + " s; it is moved to 0");
+            T = 0.0f;
+        }
+        bool M = section.mustHitSection;
+        tag_.assign(section.note_tag);
+        std::erase(tag_, '"');
+        int id = section.note_id;
+        const float size = std::max(L * boxSpeed, GameConfig::boxSize);
+        if (section.bpm > 0) clock->ChangeBPM(section.bpm);
+
+        if (mapping) {
+            if (auto item = mapping->GetNoteMapping(id, tag_, M)) {
+                tag_ = item->mappingTag.value_or(std::string());
+                if (item->mappingId != -2) id = item->mappingId;
+                if (item->mappingNoteType == -1) continue;
+                if (item->mappingNoteType == 1) M = false;
+                else if (item->mappingNoteType == 2) M = true;
+            }
+        }
+
+        if (EventHandler* events = EventHandler::ins.get()) {
+            engine::JsonNode data = engine::JsonNode::MakeObject();
+            data.Set("note_id", id);
+            data.Set("note_tag", tag_);
+            data.Set("mustHitSection", M);
+            if (id < 0 || events->HandleEvent(this, EventKind::GENERATE_NOTE, data)) continue;
+        } else if (id < 0) {
+            continue;
+        }
+
+        if (!section.notes.empty()) section.notes.front().startTime = T;
+        const bool player = (M != swap) != isDataSwap;
+        const bool isLong = BoxBase::IsLongNote(num, size);
+        const bool special = !tag_.empty() && mapping && mapping->GetNoteTemplate(id, tag_, player, isLong);
+        const int lane = id & 3;
+
+        if (player) {
+            bool drop = false;
+            const float laneEnd = laneLastNoteTime[lane] + laneLastNoteLength[lane];
+            if (!special) {
+                if (T - laneLastNoteTime[lane] <= GameConfig::sameLaneMinGap) drop = true;
+                else if (T + L < laneEnd) drop = true;
+                if (!drop && T - lastPlayerNoteEnd < minTimeBetweenTwoNote) drop = true;
+            } else if (auto it = specialNoteLastTime.find(tag_); it != specialNoteLastTime.end()) {
+                if (T - it->second < minTimeBetweenTwoSpecialNote) drop = true;
+            }
+            BoxBase* previous = laneLastBox[lane].get();
+            if (!drop && previous && T == previous->noteStartTime) drop = true;
+            if (drop) {
+                ++generatedNoteCount;
+                ++batchIndex;
+                continue;
+            }
+        }
+
+        bool shown = true;
+        if (!player) {
+            const bool tutorialAllows = songID != "tutorial" || GameConfig::isTutorialEnabled == 1;
+            shown = isTwoJondalMode || (T - lastPlayerNoteEnd > GameConfig::opponentNoteMinGap &&
+                                        SettingController::isDisplayOpNote() && tutorialAllows);
+        } else {
+            BoxBase* previous = laneLastBox[lane].get();
+            if (previous && T < laneLastNoteTime[lane] + laneLastNoteLength[lane] && previous->IsLongNote() &&
+                isLong)
+                previous->SetScaleBoxForLongNote((T - previous->noteStartTime) * boxSpeed);
+            lastPlayerNoteEnd = T + L;
+        }
+
+        BoxBase* note = SpawnBox(T, num, L, section.speed, size, player, id, batchIndex, shown, tag_, section.midi);
+        ++batchIndex;
+        if (!note) continue;
+        batch_.push_back(note);
+
+        if (isTestGroupNote && section.notes.size() == 1) {
+            for (int step = 1; step <= 2; ++step) {
+                BoxBase* extra = SpawnBox(T, num, L, section.speed, size, player, (id + step) % 4, batchIndex, shown,
+                                          tag_, section.midi);
+                ++batchIndex;
+                --generatedNoteCount;
+                if (extra) batch_.push_back(extra);
+            }
+        }
+
+        if (player) {
+            laneLastNoteTime[lane] = T;
+            laneLastNoteLength[lane] = L;
+            laneLastBox[lane] = note;
+            if (special) specialNoteLastTime[tag_] = T;
+        }
+    }
+
+    // Chords: an outer lane's player note pairs with the first note of the row in the inner lane
+    // beside it.
+    if (batch_.size() > 2) {
+        for (BoxBase* note : batch_) {
+            if (note->isOpponent || note->relationshipBox) continue;
+            int partnerLane = -1;
+            if (note->lane == 0) partnerLane = 1;
+            else if (note->lane == 3) partnerLane = 2;
+            if (partnerLane < 0) continue;
+            for (BoxBase* other : batch_) {
+                if (other->lane != partnerLane) continue;
+                note->relationshipBox = other;
+                other->relationshipBox = note;
+                break;
+            }
+        }
+    }
+}
+
+// --- Spawning -----------------------------------------------------------------------------------
+
+BoxBase* GameController::SpawnBox(float T, int num, float L, float speed, float size, bool player, int noteId,
+                                  int batchIndex, bool shown, const std::string& tag, int midi) {
+    engine::GameObject* obj = TakeBoxObject(num, size, noteId, tag, player);
+    BoxBase* note = obj ? obj->GetComponent<BoxBase>() : nullptr;
+    if (!note) return nullptr;
+    if (isNoteDownToUp) {
+        note->isNoteDownToUp = true;
+    } else if (isTwoJondalMode) {
+        LevelController* level = LevelController::ins.get();
+        note->isNoteDownToUp = player != (level ? level->isSelectPlayer1 : true);
+    } else {
+        note->isNoteDownToUp = false;
+    }
+    const bool rising = note->isNoteDownToUp;
+    if (engine::GameObject* container = GetBoxsContainer(rising)) obj->transform()->SetParent(container->transform(), false);
+
+    MapData* stage = mapData.get();
+    if (NoteMappingData* mapping = stage ? stage->noteMappingData.get() : nullptr)
+        if (const NoteMappingTemplate* entry = mapping->GetNoteTemplateEntry(noteId, tag, player);
+            entry && entry->isShortNoteOnly)
+            size = 0.5f;
+
+    const float t = scrollTime - spawnHorizon + ArrivalOffset() + T;
+    const auto* anchor = FirstAnchor(GetDefaultBoxPos(rising));
+    const float anchorY = anchor ? LocalY(*anchor) : 0.0f;
+    float y = rising ? anchorY - t * boxSpeed - size + GameConfig::boxSize : anchorY + t * boxSpeed;
+
+    const auto [lane, lanePosition] = GetLanePosition(noteId, batchIndex, rising);
+    float z = lanePosition.z;
+    if (batchIndex == 0) batchFirstBox = nullptr;
+    if (generatedNoteCount != 0) {
+        z = stage && stage->videoPlayer ? -2.0f : 0.0f;
+        if (engine::Transform* first = batchFirstBox.get()) y = first->localPosition().y;
+    }
+    if (!batchFirstBox) batchFirstBox = obj->transform();
+
+    ++generatedNoteCount;
+    MusicController* clock = musicController.get();
+    LevelData* chart = clock ? clock->levelData.get() : nullptr;
+    const float length = L == 0.0f && chart ? static_cast<float>(chart->minLength) : L;
+    note->initBox(generatedNoteCount, num, speed, length, {lanePosition.x, y, z}, lane, noteId, !player, shown, tag, T,
+                  noteId, midi);
+    note->setScaleBox(size, num);
+    note->isLastBox = chart && generatedNoteCount == chart->noteTotal;
+    if (player && !shown) note->ignoreTouch = true;
+    if (BoxBase* last = lastSpawnedBox.get()) {
+        note->previousBox = last;
+        last->nextBox = note;
+    }
+    lastSpawnedBox = note;
+    return note;
+}
+
+engine::GameObject* GameController::TakeBoxObject(int num, float size, int noteId, const std::string& tag,
+                                                  bool player) {
+    if (!tag.empty()) return TakeSpecialBoxObject(num, size, noteId, tag, player);
+    const bool isLong = BoxBase::IsLongNote(num, size);
+    ObjectPool& pool = isLong ? boxSquareLongPool : boxSquarePool;
+    if (engine::GameObject* obj = pool.Get()) return obj;
+    engine::GameObject* source = (isLong ? boxSquareLongTemplate : boxSquareTemplate).get();
+    if (!source) {
+        engine::Debug::LogError(std::string("The match has no ") + (isLong ? "long" : "short") + " note template");
+        return nullptr;
+    }
+    engine::GameObject* container = boxsContainer.get();
+    engine::GameObject* obj = engine::Instantiate(source, container ? container->transform() : nullptr, false);
+    BoxBase* box = obj->GetComponent<BoxBase>();
+    if (!box) {
+        engine::Debug::LogError("The note template " + source->name + " carries no note");
+        engine::Destroy(obj);
+        return nullptr;
+    }
+    pool.Track(obj);
+    box->setInfo(this, &pool);
+    return obj;
+}
+
+engine::GameObject* GameController::TakeSpecialBoxObject(int num, float size, int noteId, const std::string& tag,
+                                                         bool player) {
+    const bool isLong = BoxBase::IsLongNote(num, size);
+    poolKey_.assign(tag);
+    if (isLong) poolKey_.append("-long");
+    ObjectPool& pool = GetPoolGameObject(poolKey_);
+    if (engine::GameObject* obj = pool.Get()) return obj;
+    MapData* stage = mapData.get();
+    NoteMappingData* mapping = stage ? stage->noteMappingData.get() : nullptr;
+    engine::GameObject* source = mapping ? mapping->GetNoteTemplate(noteId, tag, player, isLong) : nullptr;
+    if (!source) return TakeBoxObject(num, size, noteId, std::string(), player);
+    engine::GameObject* container = boxsContainer.get();
+    engine::GameObject* obj = engine::Instantiate(source, container ? container->transform() : nullptr, false);
+    BoxBase* box = obj->GetComponent<BoxBase>();
+    if (!box) {
+        engine::Debug::LogWarning("The note template " + source->name + " carries no note; a plain note is used");
+        engine::Destroy(obj);
+        return TakeBoxObject(num, size, noteId, std::string(), player);
+    }
+    pool.Track(obj);
+    box->setInfo(this, &pool);
+    return obj;
+}
+
+ObjectPool& GameController::GetPoolGameObject(const std::string& key) {
+    auto it = specialBoxPoolHash.find(key);
+    if (it != specialBoxPoolHash.end()) return it->second;
+    return specialBoxPoolHash.try_emplace(key).first->second;
+}
+
+std::pair<int, engine::Vector3> GameController::GetLanePosition(int noteId, int, bool rising) {
+    const int lane = std::clamp(noteId % 4, 0, 3);
+    const auto& anchors = GetDefaultBoxPos(rising);
+    if (lane < static_cast<int>(anchors.size()) && anchors[static_cast<size_t>(lane)])
+        return {lane, anchors[static_cast<size_t>(lane)]->localPosition()};
+    return {lane, engine::Vector3{}};
+}
+
+const std::vector<engine::Ref<engine::Transform>>& GameController::GetDefaultBoxPos(bool) { return defaulBoxPos; }
+
+engine::GameObject* GameController::GetBoxsContainer(bool) { return boxsContainer.get(); }
+
+// --- Scrolling, release, pools ------------------------------------------------------------------
+
+void GameController::ScrollBoxContainer() {
+    engine::GameObject* container = boxsContainer.get();
+    if (!container) return;
+    engine::Transform* t = container->transform();
+    engine::Vector3 p = t->localPosition();
+    p.y -= boxSpeed * engine::Time::deltaTime;
+    t->SetLocalPosition(p);
+}
+
+void GameController::ReleaseBox(BoxBase* box, int) {
+    if (!box) return;
+    box->touchEnd();
+    pressedBox = nullptr;
+    engine::GameObject* go = box->gameObject();
+    std::erase_if(heldBoxes, [go](const engine::Ref<engine::GameObject>& r) { return r.get() == go; });
+}
+
+engine::Routine GameController::ReturnToPoolAfter(ObjectPool* pool, engine::Ref<engine::GameObject> object,
+                                                   float seconds) {
+    co_await engine::Wait(seconds);
+    if (pool && object) pool->Release(object.get());
+}
+
+void GameController::ClearPools(bool destroy) {
+    auto clear = [destroy](ObjectPool& pool) {
+        if (destroy) pool.Clear();
+        else pool.ReleaseAll();
+    };
+    clear(boxSquarePool);
+    clear(boxSquareLongPool);
+    clear(boxNumPool);
+    for (auto& [key, pool] : specialBoxPoolHash) clear(pool);
+    scrollTime = 0.0f;
+    currentTimeMusic = 0.0f;
+    generatedNoteCount = 0;
+    boxInScreenCount = 0;
+    passedBoxCount = 0;
+    lastRowStart_ = -1.0e9f;
+    if (engine::GameObject* container = boxsContainer.get()) container->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    heldBoxes.clear();
+}
+
+// --- Skipping ahead -----------------------------------------------------------------------------
+
+namespace {
+
+// The first four steps of a skip, shared by the quiet and the firing form; answers the music time
+// skipped to.
+float SkipNotes(GameController& match, float seconds) {
+    MusicController* clock = match.musicController.get();
+    const float a = (clock ? clock->GetCurrentTimePlay() : 0.0f) + seconds;
+    if (clock) clock->SetTimePlayMusic(a);
+    match.boxSquarePool.ReleaseAll();
+    match.boxSquareLongPool.ReleaseAll();
+    match.boxNumPool.ReleaseAll();
+    for (auto& [key, pool] : match.specialBoxPoolHash) pool.ReleaseAll();
+    const float jump = match.timeMoving + seconds;
+    if (engine::GameObject* container = match.boxsContainer.get()) {
+        engine::Transform* t = container->transform();
+        engine::Vector3 p = t->localPosition();
+        p.y += (match.isNoteDownToUp ? 1.0f : -1.0f) * jump * match.boxSpeed;
+        t->SetLocalPosition(p);
+    }
+    match.scrollTime += jump;
+    if (clock) clock->SkipNoteToTime(a);
+    return a;
+}
+
+}  // namespace
+
+void GameController::SkipTime(float seconds) {
+    const float a = SkipNotes(*this, seconds);
+    if (DataEventHandler* events = DataEventHandler::ins.get()) events->SkipEventToTime(a);
+}
+
+void GameController::DebugSkipTime(float seconds) {
+    const float a = SkipNotes(*this, seconds);
+    if (DataEventHandler* events = DataEventHandler::ins.get()) events->TriggerEvent(a);
+}
+
+void GameController::DebugSkipTimeStatic(float seconds) {
+    if (GameController* match = THIS.get()) match->DebugSkipTime(seconds);
+}
+
+}  // namespace game
