@@ -8,6 +8,7 @@
 #include "content/prefabs/StagePrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChartCheckScene.h"
+#include "content/scenes/GameScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StageTestScene.h"
 #include "content/scenes/SwitchTestScenes.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
     RegisterNotePrefabs();
     RegisterStagePrefabs();
     RegisterStageTestScene();
+    RegisterGameScene();
     RegisterSwitchTestScenes();
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "chart/Character.h"
+#include "chart/HealthBar.h"
 #include "chart/MapData.h"
 #include "chart/MusicController.h"
 #include "chart/YoutubeVideoPlayer.h"
@@ -21,6 +22,7 @@
 #include "engine/tween/Tween.h"
 #include "presentation/GameUI.h"
 #include "presentation/audio/AudioManager2.h"
+#include "presentation/widgets/HealthBarAnimation.h"
 #include "services/AdsManager.h"
 
 namespace game {
@@ -72,6 +74,12 @@ void GameController::Awake() {
     Super::Awake();
     THIS = this;
     engine::Application::targetFrameRate = 60;
+    // Poses that follow the health read the bar's slider only while a match is played.
+    HealthBarAnimation::SetHealthSliderSource([]() -> engine::Slider* {
+        GameController* match = THIS.get();
+        HealthBar* bar = match && match->isPlaying() ? match->healthBar.get() : nullptr;
+        return bar ? bar->iconSlider.get() : nullptr;
+    });
 }
 
 void GameController::Start() { StartMatch(); }

@@ -184,14 +184,15 @@ void GameController::GenerateNote() {
             }
         }
 
-        if (EventHandler* events = EventHandler::ins.get()) {
+        if (id < 0) continue;
+        // A registry without rules answers no to every note: the event data is built only for one
+        // that may veto.
+        if (EventHandler* events = EventHandler::ins.get(); events && !events->noteEvents.empty()) {
             engine::JsonNode data = engine::JsonNode::MakeObject();
             data.Set("note_id", id);
             data.Set("note_tag", tag_);
             data.Set("mustHitSection", M);
-            if (id < 0 || events->HandleEvent(this, EventKind::GENERATE_NOTE, data)) continue;
-        } else if (id < 0) {
-            continue;
+            if (events->HandleEvent(this, EventKind::GENERATE_NOTE, data)) continue;
         }
 
         if (!section.notes.empty()) section.notes.front().startTime = T;

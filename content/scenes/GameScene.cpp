@@ -1,0 +1,115 @@
+#include "content/scenes/GameScene.h"
+
+#include <string>
+
+#include "chart/EventHandler.h"
+#include "chart/HealthBar.h"
+#include "chart/MusicController.h"
+#include "chart/MusicPlayer.h"
+#include "content/prefabs/NotePrefabs.h"
+#include "content/prefabs/StagePrefabs.h"
+#include "core/GameMode.h"
+#include "core/GameStatic.h"
+#include "core/LevelController.h"
+#include "core/SongData.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "match/GameController.h"
+#include "presentation/GameUI.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* kPlaySong = "demo-sunrise";
+
+engine::Transform* Marker(const char* name, engine::Vector3 at, engine::Transform* parent = nullptr) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    return go->transform();
+}
+
+void BuildGame() {
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* camera = camGo->AddComponent<engine::Camera>();
+    // The size the layout is authored for (a 9:16 screen); the match fits it to the screen.
+    camera->orthographicSize = kReferenceCameraSize;
+    camera->backgroundColor = engine::Color(0.05f, 0.04f, 0.1f);
+
+    GameObject* root = GameObject::Create("GameController");
+    auto* match = root->AddComponent<game::GameController>();
+    auto* statics = root->AddComponent<game::GameStatic>();
+    statics->currentScreen = game::ScreenKind::GAME_SCREEN;
+    statics->gameController = match;
+    GameObject::Create("EventHandler")->AddComponent<game::EventHandler>();
+
+    match->mainCamera = camera;
+    match->background = GameObject::Create("StageRoot");
+    match->worldGame = GameObject::Create("WorldGame");
+    match->boxsContainer = GameObject::Create("BoxsContainer");
+    engine::Transform* anchors = Marker("LaneAnchors", {});
+    for (int lane = 0; lane < 4; ++lane)
+        match->defaulBoxPos.emplace_back(
+            Marker(("Lane" + std::to_string(lane)).c_str(), {LaneX(lane), kLaneAnchorY, 0}, anchors));
+    match->bottom1Transform = Marker("Bottom1", {0, kBottomTriggerY, 0});
+    match->topTransform = Marker("Top", {0, kTopTriggerY, 0});
+
+    match->boxSquareTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "short"));
+    match->boxSquareLongTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "long"));
+    match->touchEffectTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "hitEffect"));
+    match->gDefaultTapArea = engine::Resources::LoadPrefab(NotePrefabPath("default", "tapArea"));
+
+    GameObject* clockGo = GameObject::Create("MusicController");
+    auto* clock = clockGo->AddComponent<game::MusicController>();
+    clock->musicPlayer = clockGo->AddComponent<game::MusicPlayer>();
+    match->musicController = clock;
+
+    // The HUD and its panels are filled in by the HUD; the match needs their roots.
+    GameObject* hud = GameObject::Create("HUD");
+    match->gameUI = hud->AddComponent<game::GameUI>();
+    GameObject* bar = GameObject::Create("HealthBar", hud->transform());
+    match->healthBar = bar->AddComponent<game::HealthBar>();
+    match->gameUI->listStartGame.emplace_back(bar);
+    GameObject* gameOver = GameObject::Create("GameOver", hud->transform());
+    gameOver->SetActive(false);
+    match->gGameOver = gameOver;
+}
+
+// Starts the song once the play state has started over its catalogue.
+class PlaySongStarter : public engine::ComponentOf<PlaySongStarter> {
+  public:
+    void Start() override {
+        game::LevelController* level = game::LevelController::ins.get();
+        if (!level) {
+            engine::Debug::LogError("PlaySong: no play state");
+            return;
+        }
+        level->gameDifficultMode = game::Difficulty::normal;
+        level->StartGame(game::GameMode::FreePlay, kPlaySong, false);
+        engine::SceneManager::LoadScene(game::LevelController::GetSceneGameName());
+    }
+};
+
+void BuildPlaySong() {
+    GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    if (!game::LevelController::ins) {
+        auto* level = GameObject::Create("LevelController")->AddComponent<game::LevelController>();
+        level->songData = engine::Resources::Load<game::SongData>("SongData");
+    }
+    GameObject::Create("PlaySong")->AddComponent<PlaySongStarter>();
+}
+
+}  // namespace
+
+void RegisterGameScene() {
+    engine::SceneManager::RegisterScene(game::SceneController::SCENE_GAME, BuildGame);
+    engine::SceneManager::RegisterScene("PlaySong", BuildPlaySong);
+}
+
+}  // namespace content

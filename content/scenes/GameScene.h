@@ -1,0 +1,19 @@
+#pragma once
+
+namespace content {
+
+// "Game": the scene of a song. The match controller with its scene references: the stage root,
+// the scrolling note container, the four lane anchors above the screen, the trigger lines, the
+// camera, the song clock and its audio player, the plain note templates and the default tap area
+// and hit effect, the health bar, the HUD root and the game-over panel (their panels come later).
+//
+// "PlaySong": starts the demo song "demo-sunrise" on normal in free play and opens "Game"; a
+// headless run of it plays the song's notes from spawn to the tap line.
+void RegisterGameScene();
+
+// Where the scene puts things, in world units.
+constexpr float kLaneAnchorY = -2.9f + 10.0f;  // ten units above the tap line, above the screen
+constexpr float kBottomTriggerY = -6.2f;       // below the screen's bottom edge
+constexpr float kTopTriggerY = 6.2f;           // above its top edge
+
+}  // namespace content
