@@ -34,7 +34,6 @@ const bool kResetRegistered = (RegisterStaticReset([] {
                                    GameController::SCORE_TOUCHED_PERFECT = 3;
                                    GameController::SCORE_TOUCHED_GOOD = 2;
                                    GameController::SCORE_TOUCHED_COOL = 1;
-                                   GameController::selectedCharacterSource = nullptr;
                                }),
                                true);
 

@@ -258,10 +258,7 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     virtual void TrackLevelStart();
     virtual void TrackLevelComplete();
     virtual void TrackLevelFail();
-    // Where a chosen character's template comes from, per slot; the character resources set them.
-    // A slot without a source keeps the stage's own character.
     enum class CharacterSlot { Player, Girlfriend, Opponent };
-    static inline std::function<AssetRoutine(CharacterSlot)> selectedCharacterSource;
 
     // --- Note speed and generation --------------------------------------------------------------
     void resetSpeed();

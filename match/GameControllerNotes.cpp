@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "match/GameController.h"
 #include "menus/SettingController.h"
+#include "presentation/triggers/TimeMusicTrigger.h"
 
 namespace game {
 
@@ -470,11 +471,13 @@ float SkipNotes(GameController& match, float seconds) {
 
 void GameController::SkipTime(float seconds) {
     const float a = SkipNotes(*this, seconds);
+    for (TimeMusicTrigger* trigger : engine::FindObjectsOfType<TimeMusicTrigger>()) trigger->SkipAll(a);
     if (DataEventHandler* events = DataEventHandler::ins.get()) events->SkipEventToTime(a);
 }
 
 void GameController::DebugSkipTime(float seconds) {
     const float a = SkipNotes(*this, seconds);
+    for (TimeMusicTrigger* trigger : engine::FindObjectsOfType<TimeMusicTrigger>()) trigger->CheckAndTrigger(a);
     if (DataEventHandler* events = DataEventHandler::ins.get()) events->TriggerEvent(a);
 }
 

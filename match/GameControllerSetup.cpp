@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/AllModLoader.h"
 #include "chart/Character.h"
 #include "chart/DataEventHandler.h"
 #include "chart/EventHandler.h"
@@ -16,6 +17,7 @@
 #include "core/GameStatic.h"
 #include "core/LevelController.h"
 #include "core/PlayerStatsStore.h"
+#include "core/SelectedCharacterResource.h"
 #include "core/StoreProvider.h"
 #include "core/TestMap.h"
 #include "engine/Log.h"
@@ -192,7 +194,13 @@ engine::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
         ShowLoadFailure("The game scene has no stage for " + song->id);
         co_return;
     }
-    // Step 3, the stage switcher's wait, belongs to medley stages; none of ours has a switcher.
+    if (stage->allModLoader) {
+        engine::Ref<AllModLoader> switcher = stage->allModLoader;
+        while (switcher && !switcher->isLoadMapDone) co_await engine::NextFrame();
+        if (AllModLoader* live = switcher.get()) live->SetCurrentMap();
+        stage = mapData.get();
+        if (!stage) co_return;
+    }
     OnMapPlaced();
 
     MusicController* clock = musicController.get();
@@ -321,8 +329,11 @@ engine::Routine GameController::LoadSkin(CharacterSlot slot, engine::Ref<MapData
 
     SetActive(SlotOf(*stage, slot).get(), false);
     if (slot == CharacterSlot::Opponent) engine::PlayerPrefs::DeleteKey(kOpponentInUseKey);
-    if (selectedCharacterSource) {
-        AssetRoutine load = selectedCharacterSource(slot);
+    std::shared_ptr<SelectedCharacterSource> source = slot == CharacterSlot::Player      ? SelectedCharacterResource::Boyfriend
+                                                     : slot == CharacterSlot::Girlfriend ? SelectedCharacterResource::Girlfriend
+                                                                                          : SelectedCharacterResource::Opponent;
+    if (source) {
+        AssetRoutine load = source->Load(this);
         while (load.Next()) {
             if (Character* found = FoundAsset<Character>(load.Current())) {
                 if (MapData* live = mapData.get()) {

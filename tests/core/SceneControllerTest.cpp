@@ -163,12 +163,14 @@ TEST_F(SceneControllerTest, AnUnknownSceneLeavesNavigationFree) {
     StepSeconds(0.5);
     EXPECT_EQ(Active(), "To");
 
-    // The game scene of the mode in force is missing too: the entry gives up the same way.
+    // The game scene of the mode in force is missing too (the ball-hop scene is not built yet):
+    // the entry gives up the same way.
     testing_support::MakeLevelController(testing_support::MakeCatalogue({{"a", 1}}));
     Step();
+    game::LevelController::ins->gameMode = GameMode::PebblonFreePlay;
     auto song = game::LevelController::ins->listSong.front();
     Controller()->StartCoroutine(
-        Controller()->EnterGameCor(song, GameMode::FreePlay, game::Difficulty::normal, false, true));
+        Controller()->EnterGameCor(song, GameMode::PebblonFreePlay, game::Difficulty::normal, false, true));
     StepSeconds(1.5);
     EXPECT_EQ(Active(), "To");
     EXPECT_FALSE(Controller()->isLoading);
