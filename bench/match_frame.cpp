@@ -1,0 +1,178 @@
+// One frame of a dense match: 300 notes alive in the scrolling container (a quarter of them long,
+// half of them the opponent's), one finger held on the tap line, the match controller's frame
+// step, every note's own checks and the engine's phases. Also counts the heap allocations of a
+// frame in steady play (the "allocs/frame" counter), which should be 0.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <vector>
+
+#include "chart/MusicController.h"
+#include "chart/MusicPlayer.h"
+#include "content/Content.h"
+#include "content/prefabs/NotePrefabs.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "match/GameController.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The counting new allocates with malloc, so its deletes free.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// A song that never ends.
+class EndlessPlayer : public engine::ComponentOf<EndlessPlayer, game::MusicPlayer> {
+  public:
+    float GetTime() const override { return 10.0f; }
+    float GetLength() const override { return 1.0e6f; }
+};
+
+engine::Transform* Marker(const char* name, engine::Vector3 at, engine::Transform* parent = nullptr) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    return go->transform();
+}
+
+game::GameController* BuildDenseMatch(int notes) {
+    engine::ConstructionScope scope;
+    auto* camGo = engine::GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* camera = camGo->AddComponent<engine::Camera>();
+    camera->orthographicSize = 3.2f / 0.5625f;
+
+    auto* m = engine::GameObject::Create("GameController")->AddComponent<game::GameController>();
+    m->mainCamera = camera;
+    auto* clockGo = engine::GameObject::Create("MusicController");
+    auto* clock = clockGo->AddComponent<game::MusicController>();
+    clock->musicPlayer = clockGo->AddComponent<EndlessPlayer>();
+    clock->bpm = 120;
+    m->musicController = clock;
+    m->boxsContainer = engine::GameObject::Create("BoxsContainer");
+    engine::Transform* anchors = Marker("LaneAnchors", {});
+    for (int lane = 0; lane < 4; ++lane)
+        m->defaulBoxPos.emplace_back(Marker("Lane", {content::LaneX(lane), 7.1f, 0}, anchors));
+    m->tTapArea = Marker("TapLine", {0, -2.9f, 0}, m->transform());
+    m->bottom1Transform = Marker("Bottom1", {0, -6.2f, 0});
+    m->topTransform = Marker("Top", {0, 6.2f, 0});
+    m->boxSquareTemplate = engine::Resources::LoadPrefab(content::NotePrefabPath("default", "short"));
+    m->boxSquareLongTemplate = engine::Resources::LoadPrefab(content::NotePrefabPath("default", "long"));
+    m->InitLayoutDefaults();
+    // Barely moving, so every note stays alive however long the benchmark runs.
+    m->boxSpeed = 0.001f;
+    m->timeMoving = 1.6f;
+    m->timeWaitBeforStart = 0;
+    m->focusSwapInterval = 1.0e9f;
+    for (int i = 0; i < notes; ++i) {
+        const bool isLong = i % 4 == 3;
+        const bool player = i % 2 == 0;
+        game::BoxBase* box =
+            m->SpawnBox(0.0f, 1, 0.0f, 1.0f, isLong ? 5.0f : 1.6f, player, i % 4, 0, true, "", 0);
+        // From just above the line up the field; opponent notes stay above it.
+        const float y = -2.0f + static_cast<float>(i) * 0.15f;
+        box->transform()->SetLocalPosition({content::LaneX(i % 4), y, 0});
+    }
+    m->gameState = game::GameState::PLAYING;
+    return m;
+}
+
+void BM_DenseMatchFrame(benchmark::State& state) {
+    engine::Debug::SetConsoleLevel(engine::LogLevel::Off);
+    auto dir = std::filesystem::temp_directory_path() / "tapline-bench-match";
+    engine::EngineConfig config;
+    config.dataDir = dir;
+    config.openLogFile = false;
+    engine::Engine::Init(std::move(config));
+    content::RegisterAll();
+    const int notes = static_cast<int>(state.range(0));
+    game::GameController* m = BuildDenseMatch(notes);
+    // One finger rests on the second lane.
+    engine::Camera* camera = m->mainCamera.get();
+    const engine::Vector3 finger = camera->WorldToScreenPoint({content::LaneX(1), -4.0f, 0});
+    engine::RawInputEvent down;
+    down.kind = engine::RawInputEvent::Kind::PointerDown;
+    down.position = {finger.x, finger.y};
+    engine::Input::Push(down);
+    // Let the first-frame work (starts, settles, the press) pass.
+    for (int i = 0; i < 120; ++i) engine::Engine::Step();
+
+    long allocations = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        engine::Engine::Step();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    state.counters["notes"] = static_cast<double>(m->boxSquarePool.usedObjects.size() +
+                                                  m->boxSquareLongPool.usedObjects.size());
+    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    engine::Engine::Shutdown();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DenseMatchFrame)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The match's own share of that frame: the controller's frame step (touches, the spawner, the
+// scroll) and every note's per-frame checks against the tap line, without the engine's phases.
+void BM_DenseMatchLogic(benchmark::State& state) {
+    engine::Debug::SetConsoleLevel(engine::LogLevel::Off);
+    auto dir = std::filesystem::temp_directory_path() / "tapline-bench-match-logic";
+    engine::EngineConfig config;
+    config.dataDir = dir;
+    config.openLogFile = false;
+    engine::Engine::Init(std::move(config));
+    content::RegisterAll();
+    game::GameController* m = BuildDenseMatch(static_cast<int>(state.range(0)));
+    engine::Camera* camera = m->mainCamera.get();
+    const engine::Vector3 finger = camera->WorldToScreenPoint({content::LaneX(1), -4.0f, 0});
+    engine::RawInputEvent down;
+    down.kind = engine::RawInputEvent::Kind::PointerDown;
+    down.position = {finger.x, finger.y};
+    engine::Input::Push(down);
+    for (int i = 0; i < 120; ++i) engine::Engine::Step();
+    std::vector<game::BoxBase*> boxes;
+    for (game::ObjectPool* pool : {&m->boxSquarePool, &m->boxSquareLongPool})
+        for (const auto& ref : pool->usedObjects)
+            if (ref) boxes.push_back(ref->GetComponent<game::BoxBase>());
+
+    long allocations = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        m->UpdateMatch();
+        for (game::BoxBase* box : boxes) box->Update();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    state.counters["notes"] = static_cast<double>(boxes.size());
+    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    engine::Engine::Shutdown();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DenseMatchLogic)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
