@@ -17,6 +17,7 @@
 #include "core/GameConfig.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "presentation/widgets/ImageAnimate.h"
@@ -239,6 +240,27 @@ TEST_F(MatchPictureTest, ThePictureInTheMiddleOfTheSongShowsNotesInFourLanes) {
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
     if (const char* keep = std::getenv("TAPLINE_KEEP_PICTURE")) std::filesystem::copy_file(file, keep,
                                                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchSceneTest, ThePlaySongStarterPlaysTheDemoSongsNotesDownToTheTapLine) {
+    engine::SceneManager::LoadScene("PlaySong");
+    ASSERT_TRUE(StepUntil([&] { return match() != nullptr; }, 10));
+    ASSERT_TRUE(StepToPlaying());
+    game::GameController* m = match();
+    EXPECT_EQ(m->songID, "demo-sunrise");
+    const float line = m->tTapArea->position().y;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (BoxBase* n : NotesInPlay(*m))
+                if (n->transform()->position().y <= line) return true;
+            return false;
+        },
+        60 * 15));
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
