@@ -392,7 +392,7 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     engine::Routine LoadSkin(CharacterSlot slot, engine::Ref<MapData> replaced);
     // The stage's character of the slot, and the replaced stage's (the one that moves over).
     void SettleSlot(CharacterSlot slot, MapData& stage, Character* incoming);
-    void ShowLoadFailure(const std::string& weekId);
+    void ShowLoadFailure(const std::string& why);
     void ApplyStageDefaults();
     void CollectTouchEffects();
     // The rows' and sections' values the match cannot play safely are fixed up with a warning, once
@@ -434,6 +434,7 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     // The pointer path's finger was down in the last frame.
     bool pointerDown_ = false;
     engine::Coroutine countdown_;
+    bool musicErrorHooked_ = false;
 
     void PauseGameOperation() { PauseGame(); }
     void ResumeGameOperation() { ResumeGame(); }

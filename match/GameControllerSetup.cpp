@@ -205,6 +205,14 @@ engine::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
 
     MusicController* clock = musicController.get();
     if (clock) {
+        // A song whose tracks cannot be had cannot be played: the player is told and goes home.
+        if (!musicErrorHooked_) {
+            musicErrorHooked_ = true;
+            engine::Ref<GameController> self(this);
+            clock->onLoadMusicError.AddListener([self] {
+                if (GameController* c = self.get()) c->ShowLoadFailure("The song's audio cannot be loaded");
+            });
+        }
         clock->Init(song, this);
         clock->LoadMusic(song);
         const int bpm = clock->bpm > 0 ? clock->bpm : BPMTick::kFallbackBpm;

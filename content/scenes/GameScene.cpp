@@ -7,6 +7,8 @@
 #include "chart/MusicController.h"
 #include "chart/MusicPlayer.h"
 #include "content/prefabs/NotePrefabs.h"
+#include "content/prefabs/PopupPrefabs.h"
+#include "content/prefabs/RatingTextPrefabs.h"
 #include "content/prefabs/StagePrefabs.h"
 #include "core/GameMode.h"
 #include "core/GameStatic.h"
@@ -17,7 +19,10 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/World.h"
 #include "match/GameController.h"
+#include "platform/OverlayUi.h"
+#include "presentation/ratings/TextScoreBonusEffect.h"
 #include "presentation/GameUI.h"
 
 namespace content {
@@ -31,6 +36,11 @@ engine::Transform* Marker(const char* name, engine::Vector3 at, engine::Transfor
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(at);
     return go->transform();
+}
+
+game::TextScoreBonusEffect* RatingTemplate() {
+    GameObject* rating = engine::Resources::LoadPrefab(RatingTextPrefabs::kTextScoreBonus);
+    return rating ? rating->GetComponent<game::TextScoreBonusEffect>() : nullptr;
 }
 
 void BuildGame() {
@@ -70,8 +80,13 @@ void BuildGame() {
     clock->musicPlayer = clockGo->AddComponent<game::MusicPlayer>();
     match->musicController = clock;
 
-    // The HUD and its panels are filled in by the HUD; the match needs their roots.
-    GameObject* hud = GameObject::Create("HUD");
+    match->defaultTextScoreBonusEffect = RatingTemplate();
+
+    // The HUD and its panels are filled in by the HUD; the match needs their roots. The popup
+    // tells of a song that cannot be loaded.
+    GameObject* hud = platform::ui::OverlayCanvas("HUD", 10);
+    if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
+        engine::Instantiate(popup, hud->transform());
     match->gameUI = hud->AddComponent<game::GameUI>();
     GameObject* bar = GameObject::Create("HealthBar", hud->transform());
     match->healthBar = bar->AddComponent<game::HealthBar>();

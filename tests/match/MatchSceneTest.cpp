@@ -15,9 +15,12 @@
 #include "content/prefabs/NotePrefabs.h"
 #include "content/scenes/GameScene.h"
 #include "core/GameConfig.h"
+#include "core/LevelController.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "menus/CommonPopup.h"
+#include "tests/support/SongFixtures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "presentation/widgets/ImageAnimate.h"
@@ -261,6 +264,22 @@ TEST_F(MatchSceneTest, ThePlaySongStarterPlaysTheDemoSongsNotesDownToTheTapLine)
         },
         60 * 15));
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchSceneTest, ASongWhoseTracksCannotBeLoadedShowsTheErrorPopupAndNeverStarts) {
+    auto catalogue = testing_support::MakeCatalogue({{"demo-sunrise", 0}});
+    catalogue->listSong.front()->fileId = "no-such-track";
+    testing_support::MakeLevelController(catalogue);
+    game::LevelController::ins->StartGame(game::GameMode::FreePlay, "demo-sunrise", false);
+    engine::SceneManager::LoadScene("Game");
+    ASSERT_TRUE(StepUntil([] { return game::CommonPopup::ins && game::CommonPopup::ins->IsShown(); }, 600));
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "The song's audio cannot be loaded"));
+    StepSeconds(5.0);
+    EXPECT_EQ(match()->gameState, GameState::PREPARING);
 }
 
 }  // namespace
