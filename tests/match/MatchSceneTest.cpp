@@ -50,6 +50,7 @@ TEST_F(MatchSceneTest, LevelSetupPlacesTheSongsStageAndFitsThePortraitScreen) {
     game::GameController* m = OpenMatch("demo-sunrise");
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(StepToPlaying());
+    StepSeconds(0.6);  // the tap line bounces back in over 0.5 s
     game::MapData* stage = m->mapData.get();
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->transform()->parent(), m->background->transform());
@@ -86,6 +87,7 @@ class WideScreenMatchTest : public testing_support::MatchTest {
 TEST_F(WideScreenMatchTest, AWiderScreenIsCappedAndTheLayoutFollowsTheCamera) {
     game::GameController* m = OpenMatch("demo-sunrise");
     ASSERT_TRUE(StepToPlaying());
+    StepSeconds(0.6);  // the tap line bounces back in over 0.5 s
     const float r = (3.2f / 0.6f) / (3.2f / 0.5625f);
     EXPECT_NEAR(m->cameraBaseSize, 5.3333f, 1e-3f);
     EXPECT_NEAR(m->tTapArea->position().y, game::GameConfig::tapLineY * r, 1e-4f);
@@ -255,6 +257,7 @@ TEST_F(MatchSceneTest, ThePlaySongStarterPlaysTheDemoSongsNotesDownToTheTapLine)
     ASSERT_TRUE(StepToPlaying());
     game::GameController* m = match();
     EXPECT_EQ(m->songID, "demo-sunrise");
+    StepSeconds(0.6);  // the tap line bounces back in over 0.5 s
     const float line = m->tTapArea->position().y;
     ASSERT_TRUE(StepUntil(
         [&] {
