@@ -97,8 +97,12 @@ bool SyncWithOwner(uint32_t id, VoiceRecord& r) {
 
 void FinishDecodes() {
     auto& list = S().decodes;
+    const bool deterministic = dynamic_cast<SteppingClock*>(&Engine::clock()) != nullptr;
     for (size_t i = 0; i < list.size();) {
         auto& d = list[i];
+        // On the stepping clock (tests, headless runs) a decode always completes on the next
+        // frame, however long the worker takes, so those runs repeat exactly.
+        if (d.result.valid() && deterministic) d.result.wait();
         // A request that failed at once (a missing file) has no decode to wait for.
         if (d.result.valid() && d.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++i;
