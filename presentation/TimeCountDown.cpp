@@ -14,12 +14,12 @@ namespace {
 
 float Now() { return engine::Time::realtimeSinceStartup; }
 
-// Whole seconds shown for a time left; a time that is not a number shows as none left.
+// Whole seconds shown for a time left, never below none; a time that is not a number shows as
+// none left.
 int WholeSeconds(float seconds) {
-    if (!std::isfinite(seconds)) return 0;
+    if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
     const float up = std::ceil(seconds);
     if (up >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (up <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(up);
 }
 
@@ -39,7 +39,9 @@ void TimeCountDown::Start() {
 
 void TimeCountDown::Update() {
     if (!isRunning) return;
-    if (time < 0.0f) {
+    // Whole-second steps on an even clock land on 0 exactly: that is the end too, rather than a
+    // further second that would read -1.
+    if (time <= 0.0f) {
         isRunning = false;
         if (onFinish) onFinish(true);
         return;
@@ -77,6 +79,8 @@ int TimeCountDown::GetTime() const {
 }
 
 void TimeCountDown::setText(const std::string& value) {
+    // A count started before this component's start step already writes to its own label.
+    if (!text) text = GetComponent<engine::Text>();
     if (engine::Text* label = text.get()) label->text = value;
 }
 

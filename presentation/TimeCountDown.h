@@ -1,6 +1,7 @@
 #pragma once
 // A label that counts whole seconds down on real time, so it runs on while the game is paused or
-// in slow motion. It reports each new whole second and, once the time has run out, finishes.
+// in slow motion. It reports each new whole second and, once the time has run out, finishes; the
+// count never reads below 0.
 // The revive panel, the word puzzle and the automatic rewarded-advert screen drive it.
 
 #include <functional>
