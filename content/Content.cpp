@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/prefabs/CharacterPrefabs.h"
+#include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/LoadingOverlayPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
@@ -8,6 +9,7 @@
 #include "content/prefabs/StagePrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChartCheckScene.h"
+#include "content/scenes/GameResultScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StageTestScene.h"
@@ -32,6 +34,7 @@ void RegisterAll() {
     RegisterLoadingOverlayPrefabs();
     RegisterPopupPrefabs();
     RegisterRatingTextPrefabs();
+    RegisterHudPrefabs();
     RegisterBootScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
@@ -40,6 +43,7 @@ void RegisterAll() {
     RegisterStagePrefabs();
     RegisterStageTestScene();
     RegisterGameScene();
+    RegisterGameResultScene();
     RegisterSwitchTestScenes();
 }
 

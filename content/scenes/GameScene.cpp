@@ -6,6 +6,7 @@
 #include "chart/HealthBar.h"
 #include "chart/MusicController.h"
 #include "chart/MusicPlayer.h"
+#include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/RatingTextPrefabs.h"
@@ -24,6 +25,7 @@
 #include "platform/OverlayUi.h"
 #include "presentation/ratings/TextScoreBonusEffect.h"
 #include "presentation/GameUI.h"
+#include "presentation/PreGameOverController.h"
 
 namespace content {
 namespace {
@@ -41,6 +43,20 @@ engine::Transform* Marker(const char* name, engine::Vector3 at, engine::Transfor
 game::TextScoreBonusEffect* RatingTemplate() {
     GameObject* rating = engine::Resources::LoadPrefab(RatingTextPrefabs::kTextScoreBonus);
     return rating ? rating->GetComponent<game::TextScoreBonusEffect>() : nullptr;
+}
+
+// The HUD layer gives the match its HUD, health bar and game-over panel; the parts that call the
+// match are bound to it here.
+void AttachHud(game::GameController& match, engine::Transform* canvas) {
+    GameObject* layer = PlaceLayer(HudPrefabs::kGameHud, canvas);
+    if (!layer) return;
+    auto* ui = layer->GetComponent<game::GameUI>();
+    match.gameUI = ui;
+    match.healthBar = layer->GetComponentInChildren<game::HealthBar>(true);
+    match.gGameOver = ui->gGameOver;
+    BindButtons(layer, HudPrefabs::kSkipButton, &match, "SkipAnimation");
+    BindButtons(ui->gGameOver.get(), HudPrefabs::kBadgeButton, &match, "AllowActiveScene");
+    BindButtons(ui->gWeekClear.get(), HudPrefabs::kWeekClearButton, &match, "OnBtnClearWeekClick");
 }
 
 void BuildGame() {
@@ -82,18 +98,14 @@ void BuildGame() {
 
     match->defaultTextScoreBonusEffect = RatingTemplate();
 
-    // The HUD and its panels are filled in by the HUD; the match needs their roots. The popup
-    // tells of a song that cannot be loaded.
+    // The HUD layer with its panels on the HUD canvas; the popup above it tells of a song that
+    // cannot be loaded.
     GameObject* hud = platform::ui::OverlayCanvas("HUD", 10);
+    AttachHud(*match, hud->transform());
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, hud->transform());
-    match->gameUI = hud->AddComponent<game::GameUI>();
-    GameObject* bar = GameObject::Create("HealthBar", hud->transform());
-    match->healthBar = bar->AddComponent<game::HealthBar>();
-    match->gameUI->listStartGame.emplace_back(bar);
-    GameObject* gameOver = GameObject::Create("GameOver", hud->transform());
-    gameOver->SetActive(false);
-    match->gGameOver = gameOver;
+    // The lead-in of a lost song: it shows what caused the loss before the revive offer.
+    GameObject::Create("PreGameOver")->AddComponent<game::PreGameOverController>();
 }
 
 // Starts the song once the play state has started over its catalogue.

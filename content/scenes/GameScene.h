@@ -5,7 +5,8 @@ namespace content {
 // "Game": the scene of a song. The match controller with its scene references: the stage root,
 // the scrolling note container, the four lane anchors above the screen, the trigger lines, the
 // camera, the song clock and its audio player, the plain note templates and the default tap area
-// and hit effect, the health bar, the HUD root and the game-over panel (their panels come later).
+// and hit effect, the rating-text template, the HUD layer (health bar, time bar, score line,
+// countdown, pause, revive, game-over and end panels) and the pre-game-over lead-in.
 //
 // "PlaySong": starts the demo song "demo-sunrise" on normal in free play and opens "Game"; a
 // headless run of it plays the song's notes from spawn to the tap line.

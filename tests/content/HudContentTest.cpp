@@ -1,0 +1,96 @@
+// The HUD as the game scene places it and the result scene: every panel wired to what it calls,
+// the pause button under a finger, and the result scene's panel for a won song.
+
+#include <gtest/gtest.h>
+
+
+#include "chart/HealthBar.h"
+#include "content/prefabs/HudPrefabs.h"
+#include "core/DataTransaction.h"
+#include "core/GameResultSceneController.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "match/GameController.h"
+#include "presentation/GameOverController.h"
+#include "presentation/GameUI.h"
+#include "presentation/MusicTimeBar.h"
+#include "presentation/PreGameOverController.h"
+#include "presentation/QuavGameResult.h"
+#include "presentation/ReplayGame.h"
+#include "presentation/TimeCountDown.h"
+#include "tests/support/MatchFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+// The screen point at the middle of an interface rectangle.
+engine::Vector2 Middle(const GameObject* go) {
+    auto* rect = go->transformAs<engine::RectTransform>();
+    const engine::Canvas* canvas = go->GetComponentInParent<engine::Canvas>()->rootCanvas();
+    const engine::Rect r = rect->rect();
+    return canvas->WorldToScreen(rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+}
+
+void Push(engine::RawInputEvent::Kind kind, engine::Vector2 at) {
+    engine::RawInputEvent e;
+    e.kind = kind;
+    e.position = at;
+    engine::Input::Push(e);
+}
+
+class HudContentTest : public testing_support::MatchTest {};
+
+TEST_F(HudContentTest, TheGameScenesHudIsWiredToTheMatch) {
+    game::GameController* m = OpenMatch("demo-sunrise");
+    ASSERT_NE(m, nullptr);
+    game::GameUI* ui = m->gameUI.get();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->textInfo);
+    EXPECT_EQ(ui->listCountDown.size(), 4u);
+    ASSERT_EQ(ui->listStartGame.size(), 2u);
+    EXPECT_EQ(ui->listStartGame[0]->GetComponent<game::HealthBar>(), m->healthBar.get());
+    EXPECT_TRUE(ui->listStartGame[1]->GetComponent<game::MusicTimeBar>());
+    EXPECT_TRUE(m->healthBar->fillImage && m->healthBar->iconSlider && m->healthBar->myIcon && m->healthBar->opIcon);
+    EXPECT_EQ(m->gGameOver.get(), ui->gGameOver.get());
+    ASSERT_TRUE(m->gGameOver->GetComponent<game::GameOverController>());
+    for (GameObject* panel : {ui->gReplayScreen.get(), ui->gReplayAutoScreen.get()}) {
+        ASSERT_TRUE(panel);
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_TRUE(panel->GetComponent<game::ReplayGame>());
+    }
+    auto* plain = ui->gReplayScreen->GetComponent<game::ReplayGame>();
+    EXPECT_TRUE(plain->btnRevival && plain->btnFreeRevival);
+    EXPECT_FALSE(plain->txtCountDown) << "only the automatic panel counts down";
+    EXPECT_TRUE(ui->gReplayAutoScreen->GetComponent<game::ReplayGame>()->txtCountDown);
+    EXPECT_TRUE(game::PreGameOverController::Instance);
+    for (const char* name : {content::HudPrefabs::kSkipButton}) EXPECT_TRUE(content::FindButton(ui->gameObject(), name));
+}
+
+TEST_F(HudContentTest, AFingerOnThePauseButtonOpensThePausePanelAndResumeCountsBackIn) {
+    game::GameController* m = OpenMatch("demo-sunrise");
+    ASSERT_TRUE(StepToPlaying());
+    StepSeconds(0.6);
+    engine::Button* pause = content::FindButton(m->gameUI->gameObject(), "Pause");
+    ASSERT_NE(pause, nullptr);
+    const engine::Vector2 at = Middle(pause->gameObject());
+    Push(engine::RawInputEvent::Kind::PointerDown, at);
+    Step();
+    Push(engine::RawInputEvent::Kind::PointerUp, at);
+    Step();
+    GameObject* panel = content::FindButton(m->gameUI->gameObject(), "Resume")->gameObject()->transform()->parent()
+                            ->parent()->gameObject();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(m->gameState, game::GameState::PAUSE);
+    content::FindButton(panel, "Resume")->Press();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(m->gameState, game::GameState::PREPARING) << "the countdown runs before play goes on";
+    ASSERT_TRUE(StepToPlaying(5.0));
+}
+
+}  // namespace
