@@ -178,7 +178,7 @@ void RegisterNotePrefabs() {
                                                          {"hitEffect", BuildHitEffect}};
         for (const auto& [part, build] : parts)
             engine::Resources::RegisterPrefab(NotePrefabPath(skin, part),
-                                              [skin, build](GameObject& root) { build(root, skin); });
+                                              [skin, builder = build](GameObject& root) { builder(root, skin); });
     }
 }
 
