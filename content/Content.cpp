@@ -11,6 +11,7 @@
 #include "content/scenes/ChartCheckScene.h"
 #include "content/scenes/GameResultScene.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/LauncherScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StageTestScene.h"
 #include "content/scenes/SwitchTestScenes.h"
@@ -36,6 +37,7 @@ void RegisterAll() {
     RegisterRatingTextPrefabs();
     RegisterHudPrefabs();
     RegisterBootScene();
+    RegisterLauncherScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
     RegisterCharacterPrefabs();
@@ -47,6 +49,6 @@ void RegisterAll() {
     RegisterSwitchTestScenes();
 }
 
-std::string FirstScene() { return "Boot"; }
+std::string FirstScene() { return kLauncherScene; }
 
 }  // namespace content

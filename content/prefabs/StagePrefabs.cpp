@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "chart/Character.h"
 #include "chart/MapData.h"
@@ -84,6 +85,20 @@ game::Character* AddCharacter(GameObject& stage, const char* slot, const std::st
     return go->GetComponent<game::Character>();
 }
 
+const std::vector<StageLook>& Looks() {
+    static const std::vector<StageLook> looks = {
+        {"demo-sunrise", "sunrise", "Grelt", 0.0f, 0, SunriseTuning()},
+        {"demo-nightdrive", "nightdrive", "Morvask", 0.5f, 10, NightDriveTuning()},
+    };
+    return looks;
+}
+
+const StageLook* LookOf(const std::string& songId) {
+    for (const StageLook& look : Looks())
+        if (songId == look.songId) return &look;
+    return nullptr;
+}
+
 void BuildStage(GameObject& root, const StageLook& look) {
     root.name = look.songId;
     auto* stage = root.AddComponent<game::MapData>();
@@ -112,12 +127,18 @@ void BuildStage(GameObject& root, const StageLook& look) {
 
 }  // namespace
 
+std::string StageBackdropArt(const std::string& songId) {
+    const StageLook* look = LookOf(songId);
+    return look ? std::string("Stages/") + look->folder + "/background" : std::string();
+}
+
+std::string StageOpponent(const std::string& songId) {
+    const StageLook* look = LookOf(songId);
+    return look ? look->opponent : std::string();
+}
+
 void RegisterStagePrefabs() {
-    static const StageLook looks[] = {
-        {"demo-sunrise", "sunrise", "Grelt", 0.0f, 0, SunriseTuning()},
-        {"demo-nightdrive", "nightdrive", "Morvask", 0.5f, 10, NightDriveTuning()},
-    };
-    for (const StageLook& look : looks)
+    for (const StageLook& look : Looks())
         engine::Resources::RegisterPrefab(std::string("maps/") + look.songId,
                                           [&look](GameObject& root) { BuildStage(root, look); });
 }

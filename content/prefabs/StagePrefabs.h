@@ -4,6 +4,8 @@
 // skin and the tuning of each difficulty. Laid out for the portrait screen with the match's camera
 // (3.2 world units either side of the centre at the reference 9:16 screen).
 
+#include <string>
+
 namespace content {
 
 // Where the stage puts things, in its own space (the tap line's height is the match's).
@@ -13,6 +15,11 @@ constexpr float kTapLineY = -2.9f;
 // The match's camera shows 3.2 / (9 / 16) world units above and below the centre.
 constexpr float kReferenceCameraSize = 3.2f / 0.5625f;
 constexpr float kReferenceScreenBottom = -kReferenceCameraSize;
+
+// The backdrop picture and the opponent's character of a song's stage; empty for a song without a
+// stage of its own.
+std::string StageBackdropArt(const std::string& songId);
+std::string StageOpponent(const std::string& songId);
 
 void RegisterStagePrefabs();
 

@@ -10,14 +10,20 @@
 
 namespace content {
 
+void PlaceGameWideObjects() {
+    // The remote configuration comes first: the play state subscribes to it when it starts.
+    if (!game::RemoteConfig::ins) engine::GameObject::Create("RemoteConfig")->AddComponent<game::RemoteConfig>();
+    if (!game::LevelController::ins) {
+        auto* level = engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
+        level->songData = engine::Resources::Load<game::SongData>("SongData");
+    }
+    if (!game::AdsManager::ins) engine::GameObject::Create("AdsManager")->AddComponent<game::AdsManager>();
+}
+
 void RegisterBootScene() {
     engine::SceneManager::RegisterScene("Boot", [] {
         engine::GameObject::Create("Main Camera");
-        // The remote configuration comes first: the play state subscribes to it when it starts.
-        engine::GameObject::Create("RemoteConfig")->AddComponent<game::RemoteConfig>();
-        auto* level = engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
-        level->songData = engine::Resources::Load<game::SongData>("SongData");
-        engine::GameObject::Create("AdsManager")->AddComponent<game::AdsManager>();
+        PlaceGameWideObjects();
     });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 namespace content {
-// "Boot": the first scene. It holds the game-wide objects that live from the start to the end of
-// the game (the remote configuration, the play state with the song catalogue and the advert
-// manager).
+// The game-wide objects that live from the start to the end of the game: the remote
+// configuration, the play state with the song catalogue and the advert manager. Placed by the
+// first scene; a scene opened later places none while they are there.
+void PlaceGameWideObjects();
+// "Boot": a scene of the game-wide objects alone.
 void RegisterBootScene();
 }  // namespace content

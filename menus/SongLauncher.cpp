@@ -1,0 +1,72 @@
+#include "menus/SongLauncher.h"
+
+#include <algorithm>
+
+#include "core/LevelController.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+
+namespace game {
+
+const engine::OperationTable* SongLauncher::Operations() const {
+    static const engine::OperationTable table(Super::Operations(), {engine::Op("Choose", &SongLauncher::Choose)});
+    return &table;
+}
+
+void SongLauncher::Start() {
+    focused = std::clamp(focused, 0, std::max(0, static_cast<int>(choices.size()) - 1));
+    ShowFocus();
+}
+
+void SongLauncher::Update() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        engine::Application::Quit();
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::Left)) MoveFocus(-1, 0);
+    if (Input::GetKeyDown(KeyCode::Right)) MoveFocus(1, 0);
+    if (Input::GetKeyDown(KeyCode::Up)) MoveFocus(0, -1);
+    if (Input::GetKeyDown(KeyCode::Down)) MoveFocus(0, 1);
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) Choose(focused);
+}
+
+void SongLauncher::Choose(int index) {
+    if (index < 0 || index >= static_cast<int>(choices.size())) return;
+    focused = index;
+    ShowFocus();
+    Play(choices[static_cast<size_t>(index)].songId, choices[static_cast<size_t>(index)].difficulty);
+}
+
+void SongLauncher::Play(const std::string& songId, Difficulty difficulty) {
+    if (leaving_) return;
+    LevelController* level = LevelController::ins.get();
+    if (!level) {
+        engine::Debug::LogError("SongLauncher: no play state to start " + songId + " with");
+        return;
+    }
+    leaving_ = true;
+    level->gameDifficultMode = difficulty;
+    level->StartGame(GameMode::FreePlay, songId, false);
+    engine::SceneManager::LoadScene(LevelController::GetSceneGameName());
+}
+
+void SongLauncher::MoveFocus(int columnStep, int rowStep) {
+    const int count = static_cast<int>(choices.size());
+    if (count == 0 || columns <= 0) return;
+    const int rows = (count + columns - 1) / columns;
+    const int column = std::clamp(focused % columns + columnStep, 0, columns - 1);
+    const int row = std::clamp(focused / columns + rowStep, 0, rows - 1);
+    focused = std::min(row * columns + column, count - 1);
+    ShowFocus();
+}
+
+void SongLauncher::ShowFocus() {
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (engine::GameObject* mark = choices[i].focusMark.get()) mark->SetActive(static_cast<int>(i) == focused);
+}
+
+}  // namespace game
