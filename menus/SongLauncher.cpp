@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "menus/SceneLoading.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ const engine::OperationTable* SongLauncher::Operations() const {
 }
 
 void SongLauncher::Start() {
+    // A way home from a song covers the screen with the loading overlay until here.
+    if (SceneLoading* loading = SceneLoading::instance.get()) loading->EndLoading();
     focused = std::clamp(focused, 0, std::max(0, static_cast<int>(choices.size()) - 1));
     ShowFocus();
 }

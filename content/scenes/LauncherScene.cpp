@@ -44,7 +44,7 @@ const Color kLaneColours[4] = {{0.69f, 0.36f, 1.0f}, {0.18f, 0.82f, 0.96f}, {0.2
 
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr float kCardWidth = 660, kCardHeight = 320, kCardGap = 40, kFirstCardTop = 400;
+constexpr float kCardWidth = 660, kCardHeight = 300, kCardGap = 30, kFirstCardTop = 330;
 constexpr float kButtonWidth = 138, kButtonHeight = 84, kButtonGap = 7;
 
 struct DifficultyLook {
@@ -79,12 +79,12 @@ void Decorate(engine::Transform* canvas) {
     }
     for (int lane = 0; lane < 4; ++lane) {
         RectTransform* note =
-            ui::Rect("TitleNote" + std::to_string(lane), canvas, kTop, {-156.0f + 104.0f * lane, -120}, {96, 96});
+            ui::Rect("TitleNote" + std::to_string(lane), canvas, kTop, {-144.0f + 96.0f * lane, -96}, {88, 88});
         Sprite(note, engine::Resources::Load<engine::Sprite>("Notes/default/note" + std::to_string(lane)));
     }
-    engine::Text* title = parts::Label("Title", canvas, "tapline", 100, kTop, {0, -240}, {680, 120});
+    engine::Text* title = parts::Label("Title", canvas, "tapline", 92, kTop, {0, -200}, {680, 110});
     title->fontStyle = engine::FontStyle::Bold;
-    parts::Label("Subtitle", canvas, "Pick a song and a difficulty", 30, kTop, {0, -320}, {680, 44}, kLavender);
+    parts::Label("Subtitle", canvas, "Pick a song and a difficulty", 30, kTop, {0, -276}, {680, 44}, kLavender);
 }
 
 // One choice: the highlight of the keyboard behind its button, then the button.
@@ -117,26 +117,26 @@ void AddSongCard(game::SongLauncher& launcher, engine::Transform* canvas, const 
     back->type = engine::Image::Type::Sliced;
 
     // The stage's backdrop as the song's picture, in a dark frame.
-    constexpr float kThumbW = 160, kThumbH = 284;
+    constexpr float kThumbW = 150, kThumbH = 266;
     const Vector2 left{0.0f, 0.5f};
-    ui::Image(ui::Rect("PictureFrame", card, left, {28 + kThumbW / 2, 0}, {kThumbW + 8, kThumbH + 8}), kInk, false);
+    ui::Image(ui::Rect("PictureFrame", card, left, {30 + kThumbW / 2, 0}, {kThumbW + 8, kThumbH + 8}), kInk, false);
     const std::string backdrop = StageBackdropArt(song.id);
-    RectTransform* thumb = ui::Rect("Picture", card, left, {28 + kThumbW / 2, 0}, {kThumbW, kThumbH});
+    RectTransform* thumb = ui::Rect("Picture", card, left, {30 + kThumbW / 2, 0}, {kThumbW, kThumbH});
     if (!backdrop.empty()) Sprite(thumb, engine::Resources::Load<engine::Sprite>(backdrop));
     else ui::Image(thumb, kLaneColours[0], false);
 
     // The text column right of the picture.
     constexpr float kColumnX = 92, kColumnW = 428;
-    engine::Text* name = parts::Label("SongName", card, song.songName, 44, kCentre, {kColumnX, 100}, {kColumnW, 56}, kInk);
+    engine::Text* name = parts::Label("SongName", card, song.songName, 44, kCentre, {kColumnX, 92}, {kColumnW, 56}, kInk);
     name->fontStyle = engine::FontStyle::Bold;
     std::string by = "by " + song.singer;
     if (const std::string opponent = StageOpponent(song.id); !opponent.empty()) by += "  \xC2\xB7  vs " + opponent;
-    parts::Label("Singer", card, by, 26, kCentre, {kColumnX, 52}, {kColumnW, 36}, kSoftInk);
+    parts::Label("Singer", card, by, 26, kCentre, {kColumnX, 46}, {kColumnW, 36}, kSoftInk);
     const int best = game::PlayerStatsStore::GetHighScore(song.id);
-    parts::Label("Best", card, "Best " + game::Utils::FormatThousands(best), 26, kCentre, {kColumnX, 14},
+    parts::Label("Best", card, "Best " + game::Utils::FormatThousands(best), 26, kCentre, {kColumnX, 10},
                  {kColumnW, 36}, kSoftInk);
 
-    RectTransform* row = ui::Rect("Difficulties", card, kCentre, {kColumnX, -76}, {kColumnW, kButtonHeight + 16});
+    RectTransform* row = ui::Rect("Difficulties", card, kCentre, {kColumnX, -74}, {kColumnW, kButtonHeight + 16});
     float x = -(kButtonWidth + kButtonGap);
     for (const DifficultyLook& look : kDifficulties) {
         AddChoice(launcher, row, song.id, look, x);
@@ -166,9 +166,9 @@ void BuildLauncher() {
     }
 
     parts::Label("Hint", canvas->transform(), "Tap a difficulty to play.\nKeyboard: arrows, Enter to play, Esc to quit.",
-                 24, {0.5f, 0.0f}, {0, 110}, {680, 70}, kLavender);
+                 24, {0.5f, 0.0f}, {0, 236}, {680, 70}, kLavender);
     engine::Text* version =
-        parts::Label("Version", canvas->transform(), "", 20, {0.5f, 0.0f}, {0, 40}, {680, 30}, kSoftInk);
+        parts::Label("Version", canvas->transform(), "", 20, {0.5f, 0.0f}, {0, 160}, {680, 30}, kSoftInk);
     version->gameObject()->AddComponent<game::GameVersionInfo>()->gameVersionText = version;
 }
 
