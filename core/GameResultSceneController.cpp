@@ -3,17 +3,15 @@
 #include <vector>
 
 #include "core/DataTransaction.h"
-#include "core/GameModifiers.h"
 #include "core/GameStatic.h"
 #include "core/GameStatics.h"
 #include "core/LevelController.h"
-#include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "match/GameController.h"
 #include "menus/SceneLoading.h"
 #include "presentation/AdvertGate.h"
 #include "presentation/GameOverController.h"
-#include "presentation/MatchSeam.h"
+#include "presentation/ResultPanelRules.h"
 #include "presentation/audio/AudioManager2.h"
 #include "progression/BoostType.h"
 #include "progression/GameActivityCenter.h"
@@ -153,13 +151,7 @@ void GameResultSceneController::NextLevel() {
         StartCoroutine(HomeCor());
         return;
     }
-    if (level->gameMode == GameMode::FreePlayNoteUp && !next->IsNoteUpUnlocked()) level->gameMode = GameMode::FreePlay;
-    if (level->gameDifficultMode == Difficulty::hard) {
-        const bool hardOpen = level->IsStoryMode() ? LevelController::IsWeekUnlockHardMode(level->gameMode, next->week)
-                                                   : LevelController::IsSongUnlockHardMode(level->gameMode, next->id);
-        if (!hardOpen) level->gameDifficultMode = Difficulty::normal;
-    }
-    if (level->CanUnlockSong()) GameStatic::setSongStatus(next->id, 1);
+    ResultPanelRules::SettleNextSong(*level, *next);
     engine::Ref<GameResultSceneController> self(this);
     AdvertGate::Then(true, [self, next] {
         if (self) self->EnterNextSong(next);
@@ -209,16 +201,10 @@ engine::Routine GameResultSceneController::ReplayCor() {
 void GameResultSceneController::NextLevelCorFinish() {
     GameOverController* over = PanelOf(gGameOver);
     if (over && over->isReplayPress) {
-        const LevelController* level = LevelController::ins.get();
-        std::vector<BoostType> free;
-        if (!GameModifiers::healthBoost) free.push_back(BoostType::Health);
-        if (level && level->HasGhostTappingItem() && !GameModifiers::ghostTap) free.push_back(BoostType::GhostTap);
-        if (level && level->HasLuckyStarBoostItem() && !GameModifiers::luckyStar) free.push_back(BoostType::LuckyStar);
-        if (!free.empty()) {
-            const BoostType pick = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+        if (std::optional<BoostType> pick = ResultPanelRules::PickFreeReplayBoost()) {
             if (SceneLoading* loading = SceneLoading::instance.get()) loading->EndLoading();
             // The badge's controls let the held scene in (AllowActiveScene).
-            over->ShowBoostItemAutoUse(pick);
+            over->ShowBoostItemAutoUse(*pick);
             return;
         }
     }
@@ -230,7 +216,7 @@ engine::Routine GameResultSceneController::GameOverReplayCor() {
     StartLoadNextLevel();
     co_await engine::Wait(kConfirmDelay);
     GameStatic* statics = GameStatic::ins.get();
-    if (GameController* match = statics ? statics->gameController.get() : nullptr) match_seam::ReplayLevel(*match);
+    if (GameController* match = statics ? statics->gameController.get() : nullptr) match->ReplayLevel();
 }
 
 }  // namespace game

@@ -58,7 +58,7 @@ GameController::GameController() : matchRecorder_(std::make_shared<MatchRecorder
 
 const engine::OperationTable* GameController::Operations() const {
     static const engine::OperationTable table(
-        Super::Operations(),
+        EndOperations(),
         {engine::Op("PauseGame", &GameController::PauseGameOperation),
          engine::Op("ResumeGame", &GameController::ResumeGameOperation),
          engine::Op("startGame", &GameController::StartGameOperation),
@@ -280,7 +280,10 @@ void GameController::ReloadScene() {
 }
 
 void GameController::AllowActiveScene() {
-    if (pendingSceneLoad) pendingSceneLoad->allowSceneActivation = true;
+    // A load of the base's own routines (the result scene, the next song) waits for the base's
+    // gate; only the held replay load is let in here.
+    if (SceneController::pendingLoad) SceneController::AllowActiveScene();
+    else if (pendingSceneLoad) pendingSceneLoad->allowSceneActivation = true;
 }
 
 bool GameController::IsOpNoteSameWithPlayer() { return isOpNoteSameWithPlayer; }

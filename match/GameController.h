@@ -44,6 +44,8 @@ class Camera;
 namespace game {
 
 class Character;
+class DataTransaction;
+enum class GameResultKind;
 class GameUI;
 class HealthBar;
 class ImageAnimate;
@@ -345,21 +347,53 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     virtual void ApplyMiss(int lane, int damage);
     virtual void HandleMissNote(BoxBase* box);
 
-    // --- Song end, loss and results (filled in with the song's end) -----------------------------
+    // --- Song end, loss, revive and results --------------------------------------------------
+    // The song is over: end sequence, then the result (through an interstitial in free play).
     virtual void EndSong();
+    virtual void EndAnimationEnd();
+    virtual void ShowWinResult();
+    virtual void ShowResult(GameResultKind kind);
+    // The hand-over to the result scene through DataTransaction.
+    virtual void StoreResult(GameResultKind kind);
+    void FillMatchRecord();
+    void ReportMatchWon();
+    void ReportMatchLost();
+    virtual void PushFinishedGameActivity();
+    // Health reached 0: the lead-in, the lose sequence, then the revive offer or the loss.
     virtual void PreGameOver();
-    virtual void HandleLose() {}
+    void ShowPreGameOver();
+    virtual void HandleLose();
+    void AfterLoseAnimations();
     virtual void gameOver();
+    virtual void Revival(bool free);
+    void ResumeAfterRevival();
+    // Leaving the scene: the next song, a replay, the previous song, home.
+    virtual void NextLevel();
+    void OnBtnNextClick();
+    void OnBtnClearWeekClick();
+    virtual void StartLoadNextLevel();
+    void ReplayLevel();
+    void NextLevelCorFinish();
+    void PreviousLevel();
+    void replay();
     virtual void GoToHome();
     virtual engine::Routine GoToHomeCor();
-    virtual void NextLevel() {}
-    virtual void StartLoadNextLevel();
-    virtual void ShowResult(int resultKind) { (void)resultKind; }
-    virtual void ShowWinResult() {}
-    virtual void StoreResult(int resultKind) { (void)resultKind; }
-    virtual void EndAnimationEnd() {}
-    virtual void Revival(bool free) { (void)free; }
-    virtual void PushFinishedGameActivity() {}
+    // Skipping the stage's start, end and lose sequences.
+    void SkipAnimation();
+    void SkipAnimationOld();
+    // What the advert service and the lead-in call back.
+    void OnWinAdDone(bool shown);
+    void OnReplayAdClosed(bool shown);
+    void OnReplayAdDone();
+    void OnPreGameOverDone();
+    void OnLoadFailHome();
+    // The seconds of music the last revive went back: the full rewind, or less near the song's
+    // start, which it never goes past; the notes go back by the same.
+    float reviveRewound = 0.0f;
+    // A revive is under way (from the revive to the resumed countdown).
+    bool isReviving = false;
+    // The result has been stored and the result scene asked for; nothing ends the match again.
+    bool isResultShown = false;
 
     // --- Stage direction (filled in with stage direction) ---------------------------------------
     virtual void FocusCharacter(Character* character);
@@ -367,6 +401,7 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     virtual void OnBoxTriggerPrefectLine(BoxBase* box);
     void UpdateFollowObject() {}
     engine::Routine RunAnimation(engine::Ref<engine::GameObject> step);
+    engine::Routine ResumeAnimationSequence();
     void SetCameraZoom(float zoom, float seconds);
     void HandleEvent(const NoteEventItem& rule) override;
     virtual void IgnoreEventTouchNote() {}
@@ -388,6 +423,17 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     engine::Routine StartGameCor(bool resume);
     engine::Routine CountdownCor(float delay, bool resume);
     engine::Routine IntroZoomCor();
+    engine::Routine PlayEndAnimations();
+    engine::Routine PlayLoseAnimations();
+    // The end and lose sequences' shared shape; `after` runs when the last step has played.
+    engine::Routine PlaySequence(std::vector<engine::Ref<engine::GameObject>> steps, void (GameController::*after)());
+    void StartSequence(const std::vector<engine::Ref<engine::GameObject>>& steps, engine::Routine routine);
+    engine::Routine ReplayCor();
+    // The stage's own game-over animation, copied under the hand-over's object for the result
+    // scene.
+    void KeepStageGameOver(DataTransaction& handover);
+    // Operations the scene's buttons and the stage's content reach by name.
+    const engine::OperationTable* EndOperations() const;
     // The three skin routines' shared shape.
     engine::Routine LoadSkin(CharacterSlot slot, engine::Ref<MapData> replaced);
     // The stage's character of the slot, and the replaced stage's (the one that moves over).

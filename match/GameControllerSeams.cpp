@@ -1,4 +1,4 @@
-// The operations of judgement, scoring, health, the song's end and stage direction as far as the
+// The operations of judgement, scoring, health and stage direction as far as the
 // match's frame, setup and touches need them. They answer neutral values or do the least that
 // keeps a song running from spawn to the tap line; their own parts of the match fill them in.
 
@@ -7,14 +7,10 @@
 #include "chart/Character.h"
 #include "chart/MapData.h"
 #include "chart/MusicController.h"
-#include "core/GameStatics.h"
-#include "core/LevelController.h"
-#include "engine/Log.h"
 #include "engine/Routine.h"
 #include "match/GameController.h"
-#include "menus/SceneLoading.h"
-#include "presentation/audio/AudioManager2.h"
-#include "services/AdsManager.h"
+#include "presentation/GameUI.h"
+#include "presentation/triggers/InGameAnimationControl.h"
 
 namespace game {
 
@@ -58,48 +54,6 @@ void GameController::MissPressButton(int, bool) {}
 void GameController::ApplyMiss(int, int) {}
 void GameController::HandleMissNote(BoxBase*) {}
 
-// --- Song end and leaving the scene -------------------------------------------------------------
-
-void GameController::EndSong() {
-    engine::Debug::Log("Song end. Start bonus time");
-    gameState = GameState::PRE_GAME_OVER;
-    if (MusicController* clock = musicController.get()) clock->PauseMusic();
-}
-
-void GameController::PreGameOver() {}
-void GameController::gameOver() { gameState = GameState::GAME_OVER; }
-
-void GameController::GoToHome() {
-    if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
-    if (SceneLoading* loading = SceneLoading::Instance()) loading->StartLoading();
-    if (AdsManager* ads = AdsManager::ins.get()) ads->showBannerView(false);
-    StartCoroutine(GoToHomeCor());
-}
-
-engine::Routine GameController::GoToHomeCor() {
-    co_await engine::Wait(1.0f);
-    LevelController* level = LevelController::ins.get();
-    std::string scene = level && level->IsStoryMode() ? SCENE_MODE_SELECT : SCENE_LEVEL_SELECT;
-    if (level && !level->eventId.empty()) scene = level->eventId;
-    AdsManager* ads = AdsManager::ins.get();
-    if (!ads) {
-        engine::SceneManager::LoadScene(scene);
-        co_return;
-    }
-    ads->ShowAdsAndLoading(
-        true,
-        [scene](bool shown) {
-            if (!shown) engine::SceneManager::LoadScene(scene);
-        },
-        [scene] { engine::SceneManager::LoadScene(scene); });
-}
-
-void GameController::StartLoadNextLevel() {
-    if (pendingSceneLoad) return;
-    pendingSceneLoad = engine::SceneManager::LoadSceneAsync(LevelController::GetSceneGameName());
-    if (pendingSceneLoad) pendingSceneLoad->allowSceneActivation = false;
-}
-
 // --- Stage direction ----------------------------------------------------------------------------
 
 void GameController::FocusCharacter(Character*) {}
@@ -112,6 +66,20 @@ void GameController::OnBoxTriggerPrefectLine(BoxBase* box) {
 }
 
 engine::Routine GameController::RunAnimation(engine::Ref<engine::GameObject>) { co_return; }
+
+// Plays the steps a skip left, passes over the played ones, then goes on as the sequence would.
+engine::Routine GameController::ResumeAnimationSequence() {
+    std::vector<engine::Ref<engine::GameObject>> steps = currentAnimationList;
+    for (const engine::Ref<engine::GameObject>& ref : steps) {
+        engine::GameObject* step = ref.get();
+        if (!step) continue;
+        const auto* control = step->GetComponent<InGameAnimationControl>();
+        if (control && control->isPlayed) step->SetActive(false);
+        else co_await RunAnimation(ref);
+    }
+    if (GameUI* ui = gameUI.get()) ui->EndAnimation();
+    if (afterAnimationAction) afterAnimationAction();
+}
 
 void GameController::HandleEvent(const NoteEventItem&) {}
 

@@ -251,7 +251,7 @@ engine::Routine GameUI::ReplayRoutine() {
     ConfirmGameOver();
     if (GameController* match = Match()) match->StartLoadNextLevel();
     co_await engine::Wait(kHomeDelay);
-    if (GameController* match = Match()) match_seam::ReplayLevel(*match);
+    if (GameController* match = Match()) match->ReplayLevel();
 }
 
 void GameUI::ShowWeekClearScreen() {

@@ -2,7 +2,6 @@
 
 #include "core/GameModifiers.h"
 #include "match/GameController.h"
-#include "presentation/MatchSeam.h"
 #include "presentation/audio/AudioManager2.h"
 
 namespace game {
@@ -24,7 +23,7 @@ engine::Routine PauseGameUI::ReplayRoutine() {
     GameModifiers::Reset();
     if (GameController* match = GameController::THIS.get()) match->StartLoadNextLevel();
     co_await engine::Wait(kReplayDelay);
-    if (GameController* match = GameController::THIS.get()) match_seam::ReplayLevel(*match);
+    if (GameController* match = GameController::THIS.get()) match->ReplayLevel();
 }
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #include "presentation/ResultPanelRules.h"
 
 #include <string>
+#include <vector>
 
 #include "core/DataTransaction.h"
 #include "core/GameConfig.h"
+#include "core/GameModifiers.h"
 #include "core/GameStatic.h"
 #include "core/LevelController.h"
 #include "core/Song.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "menus/ToastManager.h"
 #include "platform/Analytics.h"
 #include "progression/LeaderboardService.h"
@@ -69,6 +72,26 @@ void ResultPanelRules::PostStoryScoreWhenDue() {
     IGameModeLeaderboard& board = LeaderboardService::Instance().GetGameModeLeaderboard(GameMode::StoryMode);
     if (topPercent > kLeaderboardTopPercent && board.Players().empty()) return;
     board.PostScore(level->GetHighScore(level->currentScore, song->id), nullptr, nullptr);
+}
+
+void ResultPanelRules::SettleNextSong(LevelController& level, const Song& next) {
+    if (level.gameMode == GameMode::FreePlayNoteUp && !next.IsNoteUpUnlocked()) level.gameMode = GameMode::FreePlay;
+    if (level.gameDifficultMode == Difficulty::hard) {
+        const bool hardOpen = level.IsStoryMode() ? LevelController::IsWeekUnlockHardMode(level.gameMode, next.week)
+                                                  : LevelController::IsSongUnlockHardMode(level.gameMode, next.id);
+        if (!hardOpen) level.gameDifficultMode = Difficulty::normal;
+    }
+    if (level.CanUnlockSong()) GameStatic::setSongStatus(next.id, 1);
+}
+
+std::optional<BoostType> ResultPanelRules::PickFreeReplayBoost() {
+    const LevelController* level = LevelController::ins.get();
+    std::vector<BoostType> free;
+    if (!GameModifiers::healthBoost) free.push_back(BoostType::Health);
+    if (level && level->HasGhostTappingItem() && !GameModifiers::ghostTap) free.push_back(BoostType::GhostTap);
+    if (level && level->HasLuckyStarBoostItem() && !GameModifiers::luckyStar) free.push_back(BoostType::LuckyStar);
+    if (free.empty()) return std::nullopt;
+    return free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
 }
 
 }  // namespace game

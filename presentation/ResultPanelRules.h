@@ -1,15 +1,20 @@
 #pragma once
 // What the game-over panel and the song result panel share: the adverts a locked song still
 // needs, the count of an advert watched towards unlocking it, the toast when none can be shown,
-// and the story score sent to the leaderboard.
+// and the story score sent to the leaderboard. And what the game scene and the result scene share
+// when they move on: the mode and difficulty the next song is played at, and the boost a replay
+// from the game-over panel hands out for free.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/GameMode.h"
+#include "progression/BoostType.h"
 
 namespace game {
 
+class LevelController;
 class Song;
 
 class ResultPanelRules {
@@ -37,6 +42,13 @@ public:
     // In story mode from week 1 on, when the player is in the top 5 % or the board has players:
     // posts the run's high score.
     static void PostStoryScoreWhenDue();
+
+    // Before the next song starts: a locked note-up version is played in plain free play, a
+    // locked HARD falls back to normal, and a story clear unlocks the song for free play.
+    static void SettleNextSong(LevelController& level, const Song& next);
+    // One of the boosts not on yet that a replay may give for free (health, and ghost tapping and
+    // the lucky star where the player has them), picked at random; none when all are on.
+    static std::optional<BoostType> PickFreeReplayBoost();
 };
 
 }  // namespace game
