@@ -246,8 +246,8 @@ TEST_F(MatchEndTest, TheReplayOfThePausePanelReopensTheGameSceneWithTwoNewRevive
 }
 
 TEST_F(MatchEndTest, GoingHomeOpensTheMenuOfTheModeOrTheScenesOfAWeekEvent) {
-    for (const char* name : {"LevelSelect2", "ModeSelect2", "halloween-week"})
-        engine::SceneManager::RegisterScene(name, [] {});
+    // The menus' scenes are the content's; a week event's scene is the test's own.
+    if (!engine::SceneManager::HasScene("halloween-week")) engine::SceneManager::RegisterScene("halloween-week", [] {});
     const struct {
         game::GameMode mode;
         const char* eventId;
