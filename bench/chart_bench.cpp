@@ -4,12 +4,16 @@
 // from the persistent data folder through the chart loader (file, expansion, parse, model), and
 // BM_JsonParse parses the same text with the JSON library alone (its document model) and with our
 // node tree. The target: the whole load within 1.5 times the library's bare parse.
+// BM_DemoSongLoad loads what a match loads for a demo song before it can start: its chart at
+// normal from the content ("Level/<id>") and both of its tracks decoded from mp3 to float PCM
+// at the output rate, one after the other on one thread (a match decodes them on a worker).
 // BM_SongClockMusicTime plays a demo song through the song clock and its audio player on the SDL
 // backend with the dummy driver for 1,000 frames at 60 per second, reads the clock's music time
 // every frame and compares it with the true position of the output stream.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +33,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
 
@@ -118,6 +123,46 @@ void BM_ChartLoad(benchmark::State& state) {
     state.counters["sections"] = static_cast<double>(sections);
 }
 BENCHMARK(BM_ChartLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_DemoSongLoad(benchmark::State& state, const char* songId) {
+    Quiet quiet("tapline-bench-song-load");
+    engine::EngineConfig config;
+    config.dataDir = quiet.dir();
+    config.openLogFile = false;
+    engine::Engine::Init(std::move(config));
+    content::RegisterAll();
+    const fs::path tracks = engine::Engine::DefaultContentDir() / "resources" / "MusicData";
+    const std::string id = songId;
+    double chartSeconds = 0, trackSeconds = 0;
+    float audioSeconds = 0;
+    size_t rows = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        game::LevelData chart(id, id, nullptr);
+        const auto charted = Clock::now();
+        auto inst = engine::AudioClip::LoadFile(tracks / (id + "_Inst.mp3"));
+        auto voices = engine::AudioClip::LoadFile(tracks / (id + "_Voices.mp3"));
+        const auto done = Clock::now();
+        if (!inst || !voices) {
+            state.SkipWithError("a track did not decode");
+            break;
+        }
+        rows = 0;
+        for (const auto& segment : chart.segments) rows += segment.notes.size();
+        chartSeconds += std::chrono::duration<double>(charted - start).count();
+        trackSeconds += std::chrono::duration<double>(done - charted).count();
+        audioSeconds = inst->length() + voices->length();
+    }
+    engine::Engine::Shutdown();
+    const double runs = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["chart_ms"] = chartSeconds / runs * 1000;
+    state.counters["tracks_ms"] = trackSeconds / runs * 1000;
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["audio_s"] = audioSeconds;
+}
+BENCHMARK_CAPTURE(BM_DemoSongLoad, sunrise, "demo-sunrise")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_DemoSongLoad, nightdrive, "demo-nightdrive")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Times a benchmark's run, per iteration, for the summary.
 class Collector : public benchmark::ConsoleReporter {
