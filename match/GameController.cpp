@@ -221,14 +221,6 @@ engine::Routine GameController::IntroZoomCor() {
     co_await engine::NextFrame();
 }
 
-void GameController::SetCameraZoom(float zoom, float seconds) {
-    engine::Camera* camera = mainCamera.get();
-    if (!camera || zoom + 1.0f == 0.0f) return;
-    engine::tween::Kill(engine::TweenId(static_cast<const engine::Object*>(camera)));
-    engine::tween::OrthoSize(camera, cameraBaseSize / (zoom + 1.0f), seconds)
-        .SetId(engine::TweenId(static_cast<const engine::Object*>(camera)));
-}
-
 // --- Pause and resume ---------------------------------------------------------------------------
 
 void GameController::PauseGame() {

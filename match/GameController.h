@@ -6,9 +6,11 @@
 // the match's states: the two-gate start (start animations done, audio ready), the countdown,
 // play, pause and the app going to the background.
 //
-// Judgement, scoring, health, the end and loss of a song and the stage direction are virtual
-// operations here with neutral bodies; their own files fill them in. Mode controllers override
-// the operations marked as hooks.
+// Judgement, scoring and health are virtual operations here with neutral bodies; their own files
+// fill them in. The end, loss and revive of a song live in GameControllerEnd.cpp, the stage
+// direction (camera focus, slow motion, animation steps, chart events, zoom and shake) in
+// GameControllerDirection.cpp and GameControllerEvents.cpp. Mode controllers override the
+// operations marked as hooks.
 //
 // Notes do not move by themselves: the container moves down at `boxSpeed`, and the tap line's
 // world y is the reference of every hit test.
@@ -395,16 +397,27 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     // The result has been stored and the result scene asked for; nothing ends the match again.
     bool isResultShown = false;
 
-    // --- Stage direction (filled in with stage direction) ---------------------------------------
+    // --- Stage direction: camera focus, slow motion, animation steps -----------------------------
+    // The camera stays put: the stage root (`background`) moves under it so that the framed point
+    // comes to x = 0.
     virtual void FocusCharacter(Character* character);
-    virtual void CheckFocusCharacterChange(BoxBase* box) { (void)box; }
+    virtual void CheckFocusCharacterChange(BoxBase* box);
     virtual void OnBoxTriggerPrefectLine(BoxBase* box);
-    void UpdateFollowObject() {}
+    void LockFocusCharacter();
+    void UnlockFocusCharacter();
+    void FocusObject(engine::GameObject* object);
+    void StartFollowObject();
+    void UpdateFollowObject();
+    void SetTimeCameraFocusObject(float seconds) { followDuration = seconds; }
+    void StartSlowMotion();
+    void FinishSlowMotion();
+    void SetSlowMotionInTime(int seconds);
+    void RestoreTimeScale();
+    // Plays one step of a start, end or lose sequence, once per step for the life of the scene.
     engine::Routine RunAnimation(engine::Ref<engine::GameObject> step);
+    // After a skip: plays the steps of `currentAnimationList` not yet played, hides the played.
     engine::Routine ResumeAnimationSequence();
-    void SetCameraZoom(float zoom, float seconds);
-    void HandleEvent(const NoteEventItem& rule) override;
-    virtual void IgnoreEventTouchNote() {}
+    void DebugSwapCharacter();
     // Beat listeners of a stage: its characters idle on the song clock's beats, its object and
     // its tick list join the clock's tick list.
     virtual void AddTick(MapData* stage);
@@ -412,6 +425,18 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     // The character idles on every beat of the song clock (once, however often it is asked).
     void SubscribeBeat(Character* character);
     void UnsubscribeBeat(Character* character);
+
+    // --- Stage direction: chart events, zoom and shake ------------------------------------------
+    void HandleEvent(const NoteEventItem& rule) override;
+    void SetCameraZoom(float zoom, float seconds);
+    void SetMapZoom(float zoom, float seconds);
+    // Each spec is "duration,strength"; the stage (first) and the camera (second) shake apart.
+    void ScreenShake(const std::string& stageSpec, const std::string& cameraSpec, bool position, bool rotation,
+                     bool scale);
+    void ScreenShakePosition(const std::string& stageSpec, const std::string& cameraSpec);
+    void ScreenShakeRotation(const std::string& stageSpec, const std::string& cameraSpec);
+    void ScreenShakeScale(const std::string& stageSpec, const std::string& cameraSpec);
+    virtual void IgnoreEventTouchNote();
 
     // --- What the chart layer reaches -----------------------------------------------------------
     MapData* GetMapData() const override;
@@ -457,6 +482,17 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     float LineY(bool upper);
     // A speed the notes can run at: not above 0 falls back to the base speed, with a warning.
     float UsableSpeed(float speed, const char* what);
+    // The speed the song starts with: the base speed plus the chart's offset, times the song's
+    // multiple for the difficulty and the play modifiers (not yet checked by UsableSpeed).
+    float SongSpeed() const;
+    // The chart events' effects.
+    void PlayAnimationEvent(const std::string& animation, const std::string& who);
+    void ChangeCharacterEvent(const std::string& which, const std::string& name);
+    void LyricEvent(const std::string& textObject, const std::string& text);
+    void ChangeScrollSpeedEvent(const std::string& multiplier, const std::string& seconds);
+    // The stage's player and opponent sides, as the character swap has them.
+    Character* PlayerSide() const;
+    Character* OpponentSide() const;
 
   private:
     std::shared_ptr<MatchRecorder> matchRecorder_;
@@ -480,6 +516,8 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     // The pointer path's finger was down in the last frame.
     bool pointerDown_ = false;
     engine::Coroutine countdown_;
+    // A note has set the camera's focus: the first note of the song has been seen.
+    bool notesHaveFocused_ = false;
     bool musicErrorHooked_ = false;
 
     void PauseGameOperation() { PauseGame(); }

@@ -59,20 +59,36 @@ float GameController::UsableSpeed(float speed, const char* what) {
     return fallback;
 }
 
-void GameController::resetSpeed() {
-    MusicController* clock = musicController.get();
-    LevelData* chart = clock ? clock->levelData.get() : nullptr;
+namespace {
+
+std::shared_ptr<Song> SongOf(const MusicController* clock) {
     std::shared_ptr<Song> song = clock ? clock->currentSong : nullptr;
     if (!song)
         if (LevelController* level = LevelController::ins.get()) song = level->GetCurrentSong();
+    return song;
+}
+
+float SpeedMultiple(const MusicController* clock) {
+    std::shared_ptr<Song> song = SongOf(clock);
+    return song ? song->GetSpeedMultiple(CurrentDifficulty()) : 1.0f;
+}
+
+}  // namespace
+
+float GameController::SongSpeed() const {
+    const MusicController* clock = musicController.get();
+    const LevelData* chart = clock ? clock->levelData.get() : nullptr;
     const float offset = chart ? chart->speedOffset : 0.0f;
-    const float multiple = song ? song->GetSpeedMultiple(CurrentDifficulty()) : 1.0f;
-    boxSpeed = UsableSpeed((baseSpeed + offset) * multiple * GameModifiers::PlayFactor(), "The song's speed");
+    return (baseSpeed + offset) * SpeedMultiple(clock) * GameModifiers::PlayFactor();
+}
+
+void GameController::resetSpeed() {
+    boxSpeed = UsableSpeed(SongSpeed(), "The song's speed");
     timeMoving = distanceMoving / boxSpeed;
     ApplySpeedChange();
     engine::Debug::Log("resetSpeed :: " + NumberText::Float(boxSpeed) + " - timeMoving :: " +
                        NumberText::Float(timeMoving) + " - distanceMoving :: " + NumberText::Float(distanceMoving) +
-                       "--- speed multiple : " + NumberText::Float(multiple));
+                       "--- speed multiple : " + NumberText::Float(SpeedMultiple(musicController.get())));
 }
 
 void GameController::ChangeSpeed(float speed) {
