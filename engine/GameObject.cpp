@@ -27,7 +27,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     Transform* fresh = t.get();
     fresh->gameObject_ = this;
     fresh->localPosition_ = old->localPosition_;
-    fresh->localEuler_ = old->localEuler_;
+    fresh->StoreEuler(old->localEuler_);
     fresh->localScale_ = old->localScale_;
     // The old local pose is the new transform's pose relative to its parent.
     fresh->OnParentChanging();

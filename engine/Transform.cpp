@@ -31,7 +31,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     Quaternion local = parent_ ? parent_->rotation().Inverse() * world : world;
-    localEuler_ = local.eulerAngles();
+    StoreEuler(local.eulerAngles());
 }
 
 Transform* Transform::root() const {

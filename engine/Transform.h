@@ -14,14 +14,18 @@ public:
     Transform() = default;
     // A copy keeps the local pose; the hierarchy is rebuilt by whoever copies.
     Transform(const Transform& o)
-        : ComponentOf(o), localPosition_(o.localPosition_), localEuler_(o.localEuler_), localScale_(o.localScale_) {}
+        : ComponentOf(o),
+          localPosition_(o.localPosition_),
+          localEuler_(o.localEuler_),
+          localRotation_(o.localRotation_),
+          localScale_(o.localScale_) {}
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
-    Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
-    void SetLocalRotation(Quaternion q) { localEuler_ = q.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { StoreEuler(e); }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { StoreEuler(q.eulerAngles()); }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { localScale_ = s; }
 
@@ -66,7 +70,14 @@ private:
     friend class GameObject;
     friend class World;
     Vector3 localPosition_{};
+    // The angles are the stored pose; the rotation is derived from them when they change, since
+    // every matrix and world rotation of the frame reads it.
+    void StoreEuler(Vector3 e) {
+        localEuler_ = e;
+        localRotation_ = Quaternion::Euler(e);
+    }
     Vector3 localEuler_{};
+    Quaternion localRotation_ = Quaternion::Euler({});
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;          // engine-maintained; cleared when either side goes
     std::vector<Transform*> children_;     // in sibling order

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/ComponentIndex.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
@@ -25,6 +26,7 @@ struct WorldState {
     std::vector<ObjectHandle> pendingAwake;  // created inside a construction scope
     std::vector<ObjectHandle> pendingDestroy;
     std::vector<DelayedDestroy> delayedDestroy;
+    std::vector<size_t> compactedSlots;      // reused by Compact
     int constructionDepth = 0;
     int templatingDepth = 0;
     int activeScene = 2;
@@ -306,6 +308,7 @@ void World::DestroyEverything() {
     Compact();
     W().objects.clear();
     W().components.clear();
+    ComponentIndex::Clear();
     W().activeScene = 2;
 }
 
@@ -437,6 +440,7 @@ void World::Unregister(Component* c) {
         W().components[static_cast<size_t>(c->dispatchIndex_)] == c) {
         W().components[static_cast<size_t>(c->dispatchIndex_)] = nullptr;
         W().needsCompaction = true;
+        ComponentIndex::OnRemoved();
     }
     c->dispatchIndex_ = -1;
 }
@@ -471,6 +475,15 @@ void World::Compact() {
     objs.erase(std::remove(objs.begin(), objs.end(), nullptr), objs.end());
     for (size_t i = 0; i < objs.size(); ++i) objs[i]->worldIndex_ = static_cast<int>(i);
     auto& comps = W().components;
+    auto& newSlot = W().compactedSlots;
+    newSlot.resize(comps.size() + 1);
+    size_t live = 0;
+    for (size_t i = 0; i < comps.size(); ++i) {
+        newSlot[i] = live;
+        if (comps[i]) ++live;
+    }
+    newSlot[comps.size()] = live;
+    ComponentIndex::OnCompacting(comps, newSlot);
     comps.erase(std::remove(comps.begin(), comps.end(), nullptr), comps.end());
     for (size_t i = 0; i < comps.size(); ++i) comps[i]->dispatchIndex_ = static_cast<int>(i);
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ComponentIndex.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -119,22 +120,30 @@ inline void DontDestroyOnLoad(GameObject* go) { World::DontDestroyOnLoad(go); }
 // First component of that type on an active object of the loaded scenes.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (Component* c : World::Components()) {
-        if (!c || !c->gameObject()) continue;
-        if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (const ComponentIndex::Entry& e : ComponentIndex::Of<T>()) {
+        const GameObject* go = e.component->gameObject();
+        if (!go || (!includeInactive && !go->activeInHierarchy())) continue;
+        return static_cast<T*>(e.typed);
     }
     return nullptr;
+}
+
+// Every component of that type on active objects of the loaded scenes, in creation order, into
+// `out` (cleared first). Per-frame callers keep `out` so a frame allocates nothing.
+template <class T>
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+    out.clear();
+    for (const ComponentIndex::Entry& e : ComponentIndex::Of<T>()) {
+        const GameObject* go = e.component->gameObject();
+        if (!go || (!includeInactive && !go->activeInHierarchy())) continue;
+        out.push_back(static_cast<T*>(e.typed));
+    }
 }
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (Component* c : World::Components()) {
-        if (!c || !c->gameObject()) continue;
-        if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-    }
+    FindObjectsOfType(out, includeInactive);
     return out;
 }
 
