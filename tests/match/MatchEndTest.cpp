@@ -17,10 +17,14 @@
 #include "core/PlayerStatsStore.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "platform/ads/AdSimulation.h"
 #include "presentation/GameUI.h"
+#include "presentation/triggers/InGameAnimationControl.h"
 #include "services/AdsManager.h"
+#include "tests/match/DirectionStage.h"
 #include "tests/support/MatchFixture.h"
 
 namespace {
@@ -271,6 +275,50 @@ TEST_F(MatchEndTest, GoingHomeOpensTheMenuOfTheModeOrTheScenesOfAWeekEvent) {
         EXPECT_EQ(SceneName(), c.scene);
         level->eventId.clear();
     }
+}
+
+// The stage's end sequence on a match without a song: a skip passes over the steps that may be
+// skipped up to the first that may not, and the result still comes once.
+class EndSequenceTest : public testing_support::DirectionStageTest {
+  protected:
+    // A step whose animation plays `seconds`.
+    engine::GameObject* MakeStep(const char* name, float seconds, bool canIgnore) {
+        engine::GameObject* go = engine::GameObject::Create(name, s.stage->transform());
+        go->SetActive(false);
+        auto controller = engine::AnimatorController::Create(name);
+        controller->AddState("Play", engine::AnimationClip::Create("Play", seconds), 1.0f);
+        go->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
+        go->AddComponent<game::InGameAnimationControl>()->canIgnore = canIgnore;
+        return go;
+    }
+};
+
+TEST_F(EndSequenceTest, ASkipPassesOverTheSkippableStepsUpToOneThatIsNotAndTheResultComesOnce) {
+    engine::GameObject* intro = MakeStep("intro", 10.0f, true);
+    engine::GameObject* bow = MakeStep("bow", 1.0f, false);
+    engine::GameObject* wave = MakeStep("wave", 1.0f, true);
+    s.stage->listEndAnimation = {intro, bow, wave};
+    m->score = 12;
+    m->EndSong();
+    EXPECT_EQ(m->gameState, GameState::PRE_GAME_OVER);
+    EXPECT_FALSE(m->isAnimationDone);
+    StepSeconds(1.2);
+    ASSERT_TRUE(intro->activeSelf());
+
+    m->SkipAnimation();
+    EXPECT_FALSE(intro->activeSelf()) << "skipped";
+    EXPECT_TRUE(bow->activeSelf()) << "cannot be skipped: it plays";
+    EXPECT_FALSE(wave->GetComponent<game::InGameAnimationControl>()->isPlayed) << "the walk stopped at the bow";
+    StepSeconds(1.1);
+    EXPECT_TRUE(wave->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return m->isAnimationDone; }, 200));
+    EXPECT_FALSE(wave->activeSelf());
+    m->SkipAnimation();  // after the end: nothing more
+    m->SkipAnimationOld();
+    ASSERT_TRUE(StepUntil([&] { return engine::SceneManager::GetActiveScene().name == "GameResult"; }, 300));
+    EXPECT_EQ(game::DataTransaction::instance->gameResult, game::GameResultKind::WIN);
+    EXPECT_EQ(game::DataTransaction::instance->matchRecorder->Score, 12);
+    EXPECT_EQ(logs->CountContaining("Song end. Start bonus time"), 1);
 }
 
 }  // namespace
