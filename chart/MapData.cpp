@@ -17,17 +17,28 @@ bool Carries(const Character& c, const std::string& tag) {
     return c.tag == tag || std::find(c.tags.begin(), c.tags.end(), tag) != c.tags.end();
 }
 
+bool Sings(const Character* c, const std::string& tag) {
+    return c && c->gameObject()->activeInHierarchy() && Carries(*c, tag);
+}
+
 std::vector<Character*> LookUp(const std::vector<engine::Ref<Character>>& list,
                                const engine::Ref<Character>& fallback, const std::string& tag) {
     std::vector<Character*> found;
     if (!tag.empty()) {
-        for (const engine::Ref<Character>& ref : list) {
-            Character* c = ref.get();
-            if (c && c->gameObject()->activeInHierarchy() && Carries(*c, tag)) found.push_back(c);
-        }
+        for (const engine::Ref<Character>& ref : list)
+            if (Sings(ref.get(), tag)) found.push_back(ref.get());
         if (!found.empty()) return found;
     }
     return {fallback.get()};
+}
+
+// The first of what LookUp answers, without building the list.
+Character* FirstLookUp(const std::vector<engine::Ref<Character>>& list, const engine::Ref<Character>& fallback,
+                       const std::string& tag) {
+    if (!tag.empty())
+        for (const engine::Ref<Character>& ref : list)
+            if (Sings(ref.get(), tag)) return ref.get();
+    return fallback.get();
 }
 
 bool SwapSides() {
@@ -52,6 +63,10 @@ std::vector<Character*> MapData::GetMyPlayer(const std::string& tag) const {
 std::vector<Character*> MapData::GetOpPlayer(const std::string& tag) const {
     return LookUp(opPlayers, opPlayer, tag);
 }
+
+Character* MapData::FirstMyPlayer(const std::string& tag) const { return FirstLookUp(myPlayers, myPlayer, tag); }
+
+Character* MapData::FirstOpPlayer(const std::string& tag) const { return FirstLookUp(opPlayers, opPlayer, tag); }
 
 std::vector<Character*> MapData::GetGirlFriendPlayer(const std::string& tag) const {
     return LookUp(girlFriendPlayers, girlFriendPlayer, tag);

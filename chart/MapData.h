@@ -75,6 +75,10 @@ class MapData : public engine::ComponentOf<MapData> {
     std::vector<Character*> GetOpPlayer(const std::string& tag) const;
     std::vector<Character*> GetGirlFriendPlayer(const std::string& tag) const;
     std::vector<Character*> GetPlayer(const std::string& tag) const;
+    // The first character of GetMyPlayer and GetOpPlayer (also the first of GetPlayer), without
+    // building a list: the camera asks for every note that reaches the line.
+    Character* FirstMyPlayer(const std::string& tag) const;
+    Character* FirstOpPlayer(const std::string& tag) const;
 
     // a and b exchange places (parent, foot position, sorting order); their scales follow.
     void SwapCharacter(Character* a, Character* b, bool keepScaleRatio);

@@ -34,11 +34,9 @@ bool Contains(const std::vector<engine::Ref<Character>>& list, const Character* 
     return c && std::any_of(list.begin(), list.end(), [c](const engine::Ref<Character>& r) { return r.get() == c; });
 }
 
-Character* FirstOf(const std::vector<Character*>& list) { return list.empty() ? nullptr : list.front(); }
-
 // The side's first singer of a note tag.
 Character* SingerOf(const MapData& stage, bool opponent, const std::string& tag) {
-    return FirstOf(opponent ? stage.GetOpPlayer(tag) : stage.GetMyPlayer(tag));
+    return opponent ? stage.FirstOpPlayer(tag) : stage.FirstMyPlayer(tag);
 }
 
 // Seconds an animated step lasts: the first clip of its controller at its current state's speed.
@@ -130,7 +128,7 @@ void GameController::CheckFocusCharacterChange(BoxBase* box) {
         return;
     }
     if (focused) {
-        Character* singer = FirstOf(stage->GetPlayer(box->gameObject()->tag));
+        Character* singer = stage->FirstMyPlayer(box->gameObject()->tag);  // the first of GetPlayer
         if (singer && focused->tag == singer->tag && isFocusOnOpponent == box->isOpponent) return;
     } else if (isFocusOnOpponent == box->isOpponent) {
         return;

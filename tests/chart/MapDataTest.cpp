@@ -49,6 +49,11 @@ TEST_F(MapDataTest, TagLookUpFindsActiveCarriersElseTheSidesOwnCharacter) {
     EXPECT_EQ(Names(stage->GetOpPlayer("")), Names_{"op"});  // the empty tag never searches
     EXPECT_EQ(Names(stage->GetOpPlayer("dad")), (Names_{"dad", "mum"}));
     EXPECT_EQ(Names(stage->GetOpPlayer("Dad")), Names_{"op"});  // exact text only
+    // The first of each list, without the list.
+    for (const char* tag : {"", "dad", "mum", "Dad"}) {
+        EXPECT_EQ(stage->FirstOpPlayer(tag), stage->GetOpPlayer(tag).front()) << tag;
+        EXPECT_EQ(stage->FirstMyPlayer(tag), stage->GetPlayer(tag).front()) << tag;
+    }
     stage->opPlayers = {stage->opPlayers[3]};
     EXPECT_EQ(Names(stage->GetOpPlayer("dad")), Names_{"op"});  // inactive: never returned
     stage->opPlayers.push_back(engine::Ref<Character>());       // a destroyed entry is passed over

@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "chart/YoutubeVideoPlayer.h"
 #include "engine/anim/AnimatorController.h"
+#include "platform/StreamVideoPlayer.h"
+#include "platform/VideoPlayer.h"
 #include "presentation/triggers/GameCounter.h"
 #include "presentation/triggers/InGameAnimationControl.h"
 #include "presentation/triggers/LogicTrigger.h"
@@ -137,12 +140,23 @@ TEST_F(StageDirectionTest, AResumedSequencePlaysTheStepsNotYetPlayedAndHidesTheP
     controller->AddState("Play", engine::AnimationClip::Create("Play", 1.0f), 2.0f);
     animated->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
     GameObject* plain = makeStep("plain");
+    // A streamed clip that cannot be loaded (as every clip on this platform) ends its step.
+    GameObject* video = makeStep("video");
+    video->AddComponent<platform::VideoPlayer>();
+    video->AddComponent<platform::StreamVideoEvents>();
+    video->AddComponent<platform::StreamVideoPlayer>();
+    auto* streamed = video->AddComponent<game::YoutubeVideoPlayer>();
 
     int after = 0;
     m->afterAnimationAction = [&after] { ++after; };
-    m->currentAnimationList = {played, animated, plain};
+    m->currentAnimationList = {played, video, animated, plain};
     m->StartCoroutine(m->ResumeAnimationSequence());
     EXPECT_FALSE(played->activeSelf());
+    EXPECT_TRUE(video->activeSelf());
+    EXPECT_EQ(m->animationVideoPlayer.get(), streamed);
+    for (int frame = 0; frame < 10 && video->activeSelf(); ++frame) Step();
+    EXPECT_FALSE(video->activeSelf());
+    EXPECT_EQ(m->animationVideoPlayer.get(), nullptr);
     EXPECT_TRUE(animated->activeSelf());
     StepSeconds(0.4);
     EXPECT_TRUE(animated->activeSelf());
