@@ -6,9 +6,9 @@
 // the match's states: the two-gate start (start animations done, audio ready), the countdown,
 // play, pause and the app going to the background.
 //
-// Judgement, scoring and health are virtual operations here with neutral bodies; their own files
-// fill them in. The end, loss and revive of a song live in GameControllerEnd.cpp, the stage
-// direction (camera focus, slow motion, animation steps, chart events, zoom and shake) in
+// Presses are rated and scored and the player's health kept in GameControllerJudgement.cpp and
+// GameControllerHealth.cpp. The end, loss and revive of a song live in GameControllerEnd.cpp, the
+// stage direction (camera focus, slow motion, animation steps, chart events, zoom and shake) in
 // GameControllerDirection.cpp and GameControllerEvents.cpp. Mode controllers override the
 // operations marked as hooks.
 //
@@ -54,6 +54,7 @@ class ImageAnimate;
 class MapData;
 class MusicController;
 class Song;
+class TextScoreBonusEffect;
 class YoutubeVideoPlayer;
 
 // A callback taking one note or none (`onTouchBox`, `onMissOrWrongTapBox`).
@@ -328,26 +329,43 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     void CheckAndUpdateTapAreaButtonGroup();
     void ToggleTestGroupNoteStatus() { isTestGroupNote = !isTestGroupNote; }
 
-    // --- Judgement and scoring (filled in with judgement) ---------------------------------------
+    // --- Judgement and scoring -----------------------------------------------------------------
+    // Seconds from a note's chart time to the moment it reaches the tap line: the music's start
+    // offset, the note-timing offset and the player's delay setting.
+    static float NoteArrivalOffset();
+    // The timing text of a press `seconds` late (negative: early): milliseconds truncated toward
+    // zero to two decimals, "ms" after ("12.34ms", "-5ms", "0ms").
+    static std::string OffsetText(float seconds);
     float GetJudgeScale() const;
     virtual RatingKind JudgeBox(BoxBase* box);
     virtual RatingKind PlayBoxTouchedEffectText(BoxBase* box);
-    virtual engine::Component* TakeRatingText();
+    void PlayBoxTouchedEffectTextByState(RatingKind rating);
+    // A rating text from the pool, or a new copy of the stage's template; none without a template.
+    virtual TextScoreBonusEffect* TakeRatingText();
     int GetScoreTouchedBonus(RatingKind rating) const;
     void AddScore(int points);
     virtual void updateScore(int value);
+    float GetAccuracy() const;
+    float GetPerfectPercent() const;
+    int GetTopPercent() const;
     void countBoxPass(bool isPlayer);
+    // The lucky-star boost needs the lucky-item service, which this game does not have yet.
     virtual void ApplyLuckyStarBoost() {}
     virtual void TruePressButton(bool isOpponent);
     virtual void HandleTouchSuccessNote(BoxBase* box);
     virtual void HandleEndTouchSuccessNote(BoxBase*) {}
     virtual void OnTouchedBox(BoxBase* box);
+    int GetScoreBonusBySpeed() const;
+    int GetScoreBonusByGameSpeed() const;
 
-    // --- Health and misses (filled in with health) ----------------------------------------------
+    // --- Health and misses ----------------------------------------------------------------------
     virtual void MissNote(int lane, int damage);
     virtual void MissPressButton(int lane, bool withUpperLine);
     virtual void ApplyMiss(int lane, int damage);
-    virtual void HandleMissNote(BoxBase* box);
+    // The one guarded way health is lost (a negative damage heals).
+    void DecreaseHP(float damage);
+    bool IsUnDying() const;
+    virtual void HandleMissNote(BoxBase*) {}
 
     // --- Song end, loss, revive and results --------------------------------------------------
     // The song is over: end sequence, then the result (through an interstitial in free play).
@@ -519,6 +537,12 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     // A note has set the camera's focus: the first note of the song has been seen.
     bool notesHaveFocused_ = false;
     bool musicErrorHooked_ = false;
+
+    // Judgement: the counting and pop-up shared by a judged and a given rating, and the timing
+    // text of a press.
+    void PlayRating(RatingKind rating, const std::string& offsetText);
+    std::string OffsetOf(const BoxBase& box) const;
+    bool ratingTemplateWarned_ = false;
 
     void PauseGameOperation() { PauseGame(); }
     void ResumeGameOperation() { ResumeGame(); }

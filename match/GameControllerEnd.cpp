@@ -25,7 +25,6 @@
 #include "platform/Haptics.h"
 #include "presentation/GameOverController.h"
 #include "presentation/GameUI.h"
-#include "presentation/MatchSeam.h"
 #include "presentation/PreGameOverController.h"
 #include "presentation/ResultPanelRules.h"
 #include "presentation/audio/AudioManager2.h"
@@ -192,8 +191,8 @@ void GameController::StoreResult(GameResultKind kind) {
         handover->coolCount = coolCount;
         handover->badCount = badCount;
         handover->missCount = missCount;
-        handover->gameAccuracy = match_seam::GetAccuracy(*this);
-        handover->topPercent = match_seam::GetTopPercent(*this);
+        handover->gameAccuracy = GetAccuracy();
+        handover->topPercent = GetTopPercent();
     }
     if (!handover) return;
     handover->matchRecorder = record;
@@ -218,12 +217,12 @@ void GameController::FillMatchRecord() {
     record->IsClearWeek = level && level->IsClearWeek();
     record->IsTryWeek = level && level->isTryWeek;
     record->MissCount = missCount;
-    record->Accuracy = match_seam::GetAccuracy(*this);
+    record->Accuracy = GetAccuracy();
     record->Score = score;
     record->CoolCount = coolCount;
     record->GoodCount = goodCount;
     record->PerfectCount = perfectCount;
-    record->TopPercent = match_seam::GetTopPercent(*this);
+    record->TopPercent = GetTopPercent();
     record->Date = std::chrono::system_clock::now();
 }
 

@@ -36,11 +36,6 @@ bool IsSwapCharacter() {
     return level && level->isSwapCharacter;
 }
 
-// Seconds from a note's chart time to the moment it is on the line.
-float ArrivalOffset() {
-    return GameConfig::musicStartOffset + GameConfig::noteTimingOffset + SettingController::timeNoteDelay() / 1000.0f;
-}
-
 float LocalY(const engine::Ref<engine::Transform>& t) { return t ? t->localPosition().y : 0.0f; }
 
 const engine::Ref<engine::Transform>* FirstAnchor(const std::vector<engine::Ref<engine::Transform>>& anchors) {
@@ -48,6 +43,10 @@ const engine::Ref<engine::Transform>* FirstAnchor(const std::vector<engine::Ref<
 }
 
 }  // namespace
+
+float GameController::NoteArrivalOffset() {
+    return GameConfig::musicStartOffset + GameConfig::noteTimingOffset + SettingController::timeNoteDelay() / 1000.0f;
+}
 
 // --- Speed --------------------------------------------------------------------------------------
 
@@ -100,7 +99,7 @@ void GameController::ChangeSpeed(float speed) {
 void GameController::ApplySpeedChange() {
     if (engine::GameObject* container = boxsContainer.get())
         container->transform()->SetLocalPosition({0.0f, -boxSpeed * scrollTime, 0.0f});
-    const float t = scrollTime - spawnHorizon + ArrivalOffset();
+    const float t = scrollTime - spawnHorizon + NoteArrivalOffset();
     const auto* down = FirstAnchor(GetDefaultBoxPos(false));
     const auto* up = FirstAnchor(GetDefaultBoxPos(true));
     const float downY = down ? LocalY(*down) : 0.0f;
@@ -316,7 +315,7 @@ BoxBase* GameController::SpawnBox(float T, int num, float L, float speed, float 
             entry && entry->isShortNoteOnly)
             size = 0.5f;
 
-    const float t = scrollTime - spawnHorizon + ArrivalOffset() + T;
+    const float t = scrollTime - spawnHorizon + NoteArrivalOffset() + T;
     const auto* anchor = FirstAnchor(GetDefaultBoxPos(rising));
     const float anchorY = anchor ? LocalY(*anchor) : 0.0f;
     float y = rising ? anchorY - t * boxSpeed - size + GameConfig::boxSize : anchorY + t * boxSpeed;

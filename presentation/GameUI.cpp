@@ -20,7 +20,6 @@
 #include "platform/VideoPlayer.h"
 #include "presentation/AdvertGate.h"
 #include "presentation/GameOverController.h"
-#include "presentation/MatchSeam.h"
 #include "presentation/MusicTimeBar.h"
 #include "presentation/audio/AudioManager2.h"
 #include "services/AdsManager.h"
@@ -162,7 +161,7 @@ void GameUI::UpdateScoreInfo() {
     const auto song = level ? level->GetCurrentSong() : nullptr;
     const int carried = level ? level->currentScore : 0;
     line->text = FormatScoreLine(carried + (match ? match->score : 0), match ? match->missCount : 0,
-                                 match ? match_seam::GetAccuracy(*match) : 100.0f, song ? song->singer : "",
+                                 match ? match->GetAccuracy() : 100.0f, song ? song->singer : "",
                                  song ? song->songName : "", match ? match->GetSpeedRate() : 1.0f);
 }
 

@@ -46,7 +46,7 @@ class MatchEndTest : public testing_support::MatchTest {
         return nullptr;
     }
 
-    // Until the misses cost health, the loss comes from the bar itself, as a miss's would.
+    // The loss comes straight from the bar, as a miss's would.
     void RunOutOfHealth() {
         game::HealthBar* bar = match()->healthBar.get();
         ASSERT_NE(bar, nullptr);
@@ -201,6 +201,7 @@ TEST_F(MatchEndTest, AWonSongHandsItsCountsAndRecordToTheResultSceneAndAddsItsSc
     game::LevelController* level = game::LevelController::ins.get();
     level->currentScore = 100;
     auto record = m->GetMatchRecorder();
+    game::GameController::notDie = true;  // the notes of the last seconds pass untouched
     m->SkipTime(m->musicController->musicPlayer->GetLength() - MusicTime() - 3.0f);
     m->score = 77;
     m->perfectCount = 5;
@@ -208,6 +209,9 @@ TEST_F(MatchEndTest, AWonSongHandsItsCountsAndRecordToTheResultSceneAndAddsItsSc
     m->coolCount = 3;
     m->missCount = 2;
     ASSERT_TRUE(StepUntil([&] { return m->gameState == GameState::PRE_GAME_OVER; }));
+    // The notes of the last seconds went by untouched and added their misses.
+    const int misses = m->missCount;
+    EXPECT_GT(misses, 2);
     EXPECT_EQ(level->currentScore, 177);
     ASSERT_TRUE(StepToResultScene());
     game::DataTransaction* handover = game::DataTransaction::instance.get();
@@ -217,11 +221,11 @@ TEST_F(MatchEndTest, AWonSongHandsItsCountsAndRecordToTheResultSceneAndAddsItsSc
     EXPECT_EQ(handover->perfectCount, 5);
     EXPECT_EQ(handover->goodCount, 4);
     EXPECT_EQ(handover->coolCount, 3);
-    EXPECT_EQ(handover->missCount, 2);
+    EXPECT_EQ(handover->missCount, misses);
     EXPECT_TRUE(record->IsWin);
     EXPECT_EQ(record->Score, 77);
     EXPECT_EQ(record->PerfectCount, 5);
-    EXPECT_EQ(record->MissCount, 2);
+    EXPECT_EQ(record->MissCount, misses);
     EXPECT_TRUE(record->Date.has_value());
     EXPECT_EQ(logs->CountContaining("Song end. Start bonus time"), 1);
     ASSERT_NE(game::GameResultSceneController::ins.get(), nullptr);

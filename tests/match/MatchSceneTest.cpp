@@ -166,6 +166,7 @@ TEST_F(MatchSceneTest, NotesSpawnInTheirLanesAndReachTheTapLineOnTime) {
 }
 
 TEST_F(MatchSceneTest, EveryNoteOfASongPlaysInItsLaneAndPoolAndLeavesAtTheBottom) {
+    game::GameController::notDie = true;  // nobody plays: the song must last to its end
     game::GameController* m = OpenMatch("demo-nightdrive");
     ASSERT_TRUE(StepToPlaying());
     std::set<int> lanes;

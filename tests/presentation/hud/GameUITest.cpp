@@ -49,16 +49,17 @@ TEST_F(GameUITest, TheScoreLineCarriesTheRunsScoreWithCommasAndTheSpeedToOneDeci
     level->currentScore = 1000000;
     hud.match->score = 234567;
     hud.match->missCount = 3;
+    hud.match->perfectCount = 9;  // 9 of 12 rated: 75 %
     hud.match->baseSpeed = 6.25f;
     hud.match->boxSpeed = 6.25f * 1.25f;
     hud.ui->UpdateScoreInfo();
     EXPECT_EQ(hud.ui->textInfo->text,
-              "Singer a | Song a | Speed:x1.3\n Score:1,234,567 | Misses:3 | Accuracy:100%");
+              "Singer a | Song a | Speed:x1.3\n Score:1,234,567 | Misses:3 | Accuracy:75%");
 
     hud.match->boxSpeed = 12.5f;
     level->currentSongId = 1;
     hud.ui->UpdateScoreInfo();
-    EXPECT_EQ(hud.ui->textInfo->text, "Singer b | Song b | Speed:x2\n Score:1,234,567 | Misses:3 | Accuracy:100%");
+    EXPECT_EQ(hud.ui->textInfo->text, "Singer b | Song b | Speed:x2\n Score:1,234,567 | Misses:3 | Accuracy:75%");
 
     EXPECT_EQ(GameUI::FormatScoreLine(0, 0, 98.57f, "S", "N", 1.0f), "S | N | Speed:x1\n Score:0 | Misses:0 | Accuracy:98.57%");
 }

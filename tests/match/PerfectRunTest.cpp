@@ -1,0 +1,121 @@
+// "Sunrise Run" on normal played by the perfect script from the first note to the song's end, fed
+// live by music time and through the touch-script file form the executable reads: every note is
+// PERFECT, nothing is missed, and the score is what the chart gives.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "chart/BoxBase.h"
+#include "chart/LevelData.h"
+#include "chart/MusicController.h"
+#include "core/GameConfig.h"
+#include "engine/Input.h"
+#include "engine/input/TouchScript.h"
+#include "tests/support/MatchFixture.h"
+#include "tests/support/PerfectScript.h"
+
+namespace {
+
+using game::GameState;
+using testing_support::PerfectScript;
+
+enum class Route { LiveFeed, TouchScriptFile };
+
+// The chart's player sections: every section marked mustHitSection (the demo song swaps nothing).
+int PlayerSections(const game::LevelData& chart) {
+    int n = 0;
+    for (const auto& segment : chart.segments)
+        for (const auto& row : segment.notes)
+            for (const auto& section : *row) n += section.mustHitSection ? 1 : 0;
+    return n;
+}
+
+// The score of a flawless run, from the chart. A short note scores its PERFECT bonus (combo + 2)
+// + the difficulty number (1 on normal) + 1; a long note scores a point per box length held + the
+// bonus + the difficulty number. A finger keeps a long note until its tail's last half box has
+// passed the line, and the combo is read when the touch ends.
+int ExpectedScore(const game::LevelData& chart, float speed, int* longNotes) {
+    struct Note {
+        double press;
+        double end;
+        int units;  // 0 for a short note
+    };
+    std::vector<Note> notes;
+    const float box = game::GameConfig::boxSize;
+    const double frameScroll = speed / 60.0;
+    for (const auto& segment : chart.segments)
+        for (const auto& row : segment.notes)
+            for (const auto& s : *row) {
+                if (!s.mustHitSection) continue;
+                const float size = s.length * speed;
+                if (size < game::BoxBase::LONG_NOTE_SIZE) {
+                    notes.push_back({s.start_time, s.start_time, 0});
+                    continue;
+                }
+                const double held = size - box / 2.0f;
+                const int units = static_cast<int>(std::ceil(held / box));
+                // The last hold is measured within a frame's scroll of that point.
+                EXPECT_EQ(units, static_cast<int>(std::ceil((held - frameScroll) / box))) << "at " << s.start_time;
+                notes.push_back({s.start_time, s.start_time + held / speed, units});
+            }
+    *longNotes = 0;
+    int score = 0;
+    for (const Note& n : notes) {
+        const int combo = static_cast<int>(
+            std::count_if(notes.begin(), notes.end(), [&](const Note& o) { return o.press <= n.end; }));
+        const int bonus = combo + 2;
+        if (n.units > 0) ++*longNotes;
+        score += n.units > 0 ? n.units + bonus + 1 : bonus + 1 + 1;
+    }
+    return score;
+}
+
+class PerfectRunTest : public testing_support::MatchTest, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(PerfectRunTest, EveryNoteOfSunriseRunOnNormalIsPerfectAndScoresWhatTheChartGives) {
+    game::GameController* m = OpenMatch("demo-sunrise", game::Difficulty::normal);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(StepToPlaying());
+    const game::LevelData& chart = *m->musicController->levelData;
+    const PerfectScript script = PerfectScript::FromMatch(*m);
+    const int notes = PlayerSections(chart);
+    ASSERT_GT(notes, 20);
+    ASSERT_EQ(static_cast<int>(script.notes().size()), notes) << "no note of the demo chart is dropped";
+    int longNotes = 0;
+    const int expectedScore = ExpectedScore(chart, m->boxSpeed, &longNotes);
+    EXPECT_GT(longNotes, 0) << "the run holds long notes too";
+
+    if (GetParam() == Route::LiveFeed) {
+        engine::Input::AddSource(script.Feed(m));
+    } else {
+        // Once the music plays its clock is known; the first note is seconds away.
+        ASSERT_TRUE(StepUntil([&] { return MusicTime() > 0.5f; }));
+        ASSERT_GT(script.touches().front().musicTime, MusicTime() + 1.0);
+        auto file = script.ToTouchScript(testing_support::Timebase::Measure(*m));
+        ASSERT_EQ(file->size(), script.touches().size());
+        engine::Input::AddSource(file);
+    }
+
+    ASSERT_TRUE(StepUntil([&] { return m->gameState != GameState::PLAYING; }, 60 * 90));
+    EXPECT_EQ(m->gameState, GameState::PRE_GAME_OVER) << "the song reached its end";
+    EXPECT_EQ(m->perfectCount, notes);
+    EXPECT_EQ(m->goodCount + m->coolCount + m->badCount, 0);
+    EXPECT_EQ(m->missCount, 0);
+    EXPECT_EQ(m->combo, notes);
+    EXPECT_EQ(m->score, expectedScore);
+    EXPECT_EQ(m->matchRecorder().Score, expectedScore);
+    EXPECT_EQ(m->matchRecorder().PerfectCount, notes);
+    EXPECT_FLOAT_EQ(m->GetAccuracy(), 100.0f);
+    EXPECT_EQ(m->GetTopPercent(), 1);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, PerfectRunTest, ::testing::Values(Route::LiveFeed, Route::TouchScriptFile),
+                         [](const ::testing::TestParamInfo<Route>& info) {
+                             return info.param == Route::LiveFeed ? "LiveFeed" : "TouchScriptFile";
+                         });
+
+}  // namespace
