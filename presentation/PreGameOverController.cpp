@@ -11,7 +11,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "match/GameController.h"
-#include "presentation/MatchSeam.h"
 #include "presentation/audio/AudioManager2.h"
 #include "presentation/widgets/ImageAnimate.h"
 
@@ -122,23 +121,23 @@ engine::Routine PreGameOverController::FinishNoteLeadIn(int lane) {
     MissBeat(lane);
     GameController* match = Match();
     if (HealthBar* bar = match ? match->healthBar.get() : nullptr) bar->UpdateBar();
-    if (match) match_seam::FinishSlowMotion(*match);
+    if (match) match->FinishSlowMotion();
     co_await engine::Wait(kHoldSeconds);
     RunFinish();
 }
 
 engine::Routine PreGameOverController::PlayAnimGameOverDefault() {
-    if (GameController* match = Match()) match_seam::StartSlowMotion(*match);
+    if (GameController* match = Match()) match->StartSlowMotion();
     MissBeat(RandomLane());
     co_await engine::Wait(kHoldSeconds);
-    if (GameController* match = Match()) match_seam::FinishSlowMotion(*match);
+    if (GameController* match = Match()) match->FinishSlowMotion();
     RunFinish();
 }
 
 engine::Routine PreGameOverController::PlayAnimGameOverByMissNote() {
     done_ = false;
     GameController* match = Match();
-    if (match) match_seam::StartSlowMotion(*match);
+    if (match) match->StartSlowMotion();
     BoxBase* target = missNoteTarget.get();
     if (target) {
         engine::GameObject* copy = CopyNote(*target, target->transform()->parent());
@@ -166,7 +165,7 @@ engine::Routine PreGameOverController::PlayAnimGameOverByMissNote() {
 engine::Routine PreGameOverController::PlayAnimGameOverByWrongNote() {
     done_ = false;
     GameController* match = Match();
-    if (match) match_seam::StartSlowMotion(*match);
+    if (match) match->StartSlowMotion();
     const int lane = wrongTouchedLane;
     engine::GameObject* note = nullptr;
     if (match && match->boxSquareTemplate)
@@ -201,7 +200,7 @@ engine::Routine PreGameOverController::PlayAnimGameOverByWrongNote() {
 engine::Routine PreGameOverController::PlayAnimGameOverByTouchHurtNote() {
     done_ = false;
     GameController* match = Match();
-    if (match) match_seam::StartSlowMotion(*match);
+    if (match) match->StartSlowMotion();
     BoxBase* target = touchNoteTarget.get();
     engine::GameObject* copy = nullptr;
     int lane = target ? target->lane : RandomLane();
