@@ -486,7 +486,8 @@ float SkipNotes(GameController& match, float seconds) {
 
 void GameController::SkipTime(float seconds) {
     const float a = SkipNotes(*this, seconds);
-    for (TimeMusicTrigger* trigger : engine::FindObjectsOfType<TimeMusicTrigger>()) trigger->SkipAll(a);
+    // Hidden ones too: a trigger the skip passed must not fire when its object is shown later.
+    for (TimeMusicTrigger* trigger : engine::FindObjectsOfType<TimeMusicTrigger>(true)) trigger->SkipAll(a);
     if (DataEventHandler* events = DataEventHandler::ins.get()) events->SkipEventToTime(a);
 }
 

@@ -194,9 +194,11 @@ TEST_F(StageDirectionTest, ATimedTriggerFiresOnlyPastItsTimeAndNeverAfterTheMatc
     EXPECT_EQ(counter->currentCount, 1.0f);
     EXPECT_TRUE(atTen->triggered);
 
-    // The match skips from 9 s to 12 s: the trigger at 10 s is spent without firing; one at 20 s
-    // stays armed and fires when the song passes it.
+    // The match skips from 9 s to 12 s: the triggers at 10 s are spent without firing, also one
+    // whose object is shown only later; one at 20 s stays armed and fires when the song passes it.
     makeTrigger(10.0f, 10.0f);
+    GameObject* hidden = makeTrigger(11.0f, 10.0f)->gameObject();
+    hidden->SetActive(false);
     makeTrigger(20.0f, 100.0f);
     s.bare.player->time = 9.0f;
     Step();
@@ -205,6 +207,7 @@ TEST_F(StageDirectionTest, ATimedTriggerFiresOnlyPastItsTimeAndNeverAfterTheMatc
     for (float t = 12.0f; t < 21.0f; t += 0.5f) {
         s.bare.player->time = t;
         Step();
+        hidden->SetActive(true);
     }
     EXPECT_EQ(counter->currentCount, 101.0f);
 }
