@@ -94,7 +94,14 @@ TEST_P(PerfectRunTest, EveryNoteOfSunriseRunOnNormalIsPerfectAndScoresWhatTheCha
         // Once the music plays its clock is known; the first note is seconds away.
         ASSERT_TRUE(StepUntil([&] { return MusicTime() > 0.5f; }));
         ASSERT_GT(script.touches().front().musicTime, MusicTime() + 1.0);
-        auto file = script.ToTouchScript(testing_support::Timebase::Measure(*m));
+        const testing_support::Timebase timebase = testing_support::Timebase::Measure(*m);
+        // The game scene's camera on the test screen is the headless run's.
+        const engine::Vector2 lane0{script.options().laneX[0], script.options().tapLineY};
+        const engine::Vector2 a = timebase.screen.ToScreen(lane0);
+        const engine::Vector2 b = testing_support::ScreenMap::Headless().ToScreen(lane0);
+        EXPECT_NEAR(a.x, b.x, 0.01f);
+        EXPECT_NEAR(a.y, b.y, 0.01f);
+        auto file = script.ToTouchScript(timebase);
         ASSERT_EQ(file->size(), script.touches().size());
         engine::Input::AddSource(file);
     }
