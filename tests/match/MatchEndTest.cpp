@@ -16,6 +16,7 @@
 #include "core/LevelController.h"
 #include "core/PlayerStatsStore.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -26,6 +27,7 @@
 #include "services/AdsManager.h"
 #include "tests/match/DirectionStage.h"
 #include "tests/support/MatchFixture.h"
+#include "tests/support/PerfectScript.h"
 
 namespace {
 
@@ -142,6 +144,62 @@ TEST_F(MatchEndTest, ALossOffersTwoRevivesFreeAtHalfAndPaidAtFullHealthAndTheThi
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->gGameOver->activeSelf());
     EXPECT_FALSE(result->gGameResult->activeSelf());
+}
+
+TEST_F(MatchEndTest, ASongPlayedWithoutATouchIsLostByItsMissesAfterTheReviveOffer) {
+    game::GameController* m = Play();
+    ASSERT_NE(m, nullptr);
+    auto record = m->GetMatchRecorder();
+
+    ASSERT_TRUE(StepUntil([&] { return m->gameState == GameState::GAME_OVER; }, 60 * 60));
+    EXPECT_GT(m->missCount, 0);
+    ASSERT_TRUE(StepUntil([&] { return OfferShown(); }));
+    // The run's free revive, late in the song: full health.
+    Press(Hud().gReplayScreen.get(), "FreeRevive");
+    EXPECT_FLOAT_EQ(Health(), MaxHealth());
+    ASSERT_TRUE(StepToPlaying());
+
+    ASSERT_TRUE(StepUntil([&] { return m->gameState == GameState::GAME_OVER; }, 60 * 60));
+    const int misses = m->missCount;
+    ASSERT_TRUE(StepUntil([&] { return OfferShown(); }));
+    EXPECT_EQ(Revivals(), 1);
+    Press(Hud().gReplayScreen.get(), "NoThanks");
+    ASSERT_TRUE(StepToResultScene());
+    EXPECT_EQ(logs->CountContaining("PreGameOver"), 2);
+    EXPECT_EQ(game::DataTransaction::instance->gameResult, game::GameResultKind::LOSE);
+    EXPECT_EQ(game::DataTransaction::instance->matchRecorder, record);
+    EXPECT_FALSE(record->IsWin);
+    EXPECT_EQ(record->MissCount, misses);
+    EXPECT_TRUE(game::GameResultSceneController::ins->gGameOver->activeSelf());
+}
+
+TEST_F(MatchEndTest, APerfectRunThatPausesAndResumesFinishesWithAWin) {
+    game::GameController* m = Play();
+    ASSERT_NE(m, nullptr);
+    const testing_support::PerfectScript script = testing_support::PerfectScript::FromMatch(*m);
+    engine::Input::AddSource(script.Feed(m));
+    ASSERT_TRUE(StepUntil([&] { return m->perfectCount >= 5; }, 60 * 30));
+
+    engine::GameObject* hud = Hud().gameObject();
+    Press(hud, "Pause");
+    Step();  // the music's clock reads the paused track from the next audio step
+    const float pausedAt = MusicTime();
+    StepSeconds(2.0);
+    EXPECT_EQ(m->gameState, GameState::PAUSE);
+    EXPECT_NEAR(MusicTime(), pausedAt, 1e-3f) << "the music holds while paused";
+    Press(hud, "Resume");
+    ASSERT_TRUE(StepToPlaying());
+
+    ASSERT_TRUE(StepToResultScene());
+    game::DataTransaction* handover = game::DataTransaction::instance.get();
+    EXPECT_EQ(handover->gameResult, game::GameResultKind::WIN);
+    EXPECT_EQ(handover->perfectCount, static_cast<int>(script.notes().size()));
+    EXPECT_EQ(handover->missCount, 0);
+    EXPECT_FLOAT_EQ(handover->gameAccuracy, 100.0f);
+    EXPECT_EQ(handover->topPercent, 1);
+    EXPECT_TRUE(handover->matchRecorder->IsWin);
+    EXPECT_GT(handover->matchRecorder->Score, 0);
+    EXPECT_TRUE(game::GameResultSceneController::ins->gGameResult->activeSelf());
 }
 
 TEST_F(MatchEndTest, DecliningTheReviveLosesOnceAndNothingFollowsTheCountdownOfTheAutomaticPanel) {
