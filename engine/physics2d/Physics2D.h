@@ -26,6 +26,8 @@ public:
     // The first collider (in creation order) containing the point, or null.
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = kAllLayers);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = kAllLayers);
+    // The same into `out` (cleared first), for the pointer pass, which keeps the vector.
+    static void OverlapPointAll(Vector2 point, std::vector<Collider2D*>& out, int layerMask = kAllLayers);
     static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kAllLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = kAllLayers);
     // The nearest hit along the ray; the direction need not be of unit length.
@@ -36,8 +38,8 @@ public:
                                                 float distance = std::numeric_limits<float>::infinity(),
                                                 int layerMask = kAllLayers);
 
-private:
-    static std::vector<Collider2D*> Candidates(int layerMask);
+    // The colliders a query with that mask looks at, into `out` (cleared first).
+    static void Candidates(int layerMask, std::vector<Collider2D*>& out);
 };
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Borrowed.h"
+#include "engine/ComponentIndex.h"
 #include "engine/GameObject.h"
+#include "engine/StableSort.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/Screen.h"
@@ -43,15 +46,22 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScree
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    GetAllCameras(out);
     return out;
+}
+
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+    static std::vector<Camera*> spareScratch;
+    FindObjectsOfType(out);
+    std::erase_if(out, [](const Camera* c) { return !c->isActiveAndEnabled(); });
+    Borrowed<Camera*> scratch(spareScratch);
+    StableSort(out, *scratch, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (Camera* c : FindObjectsOfType<Camera>()) {
+    for (const ComponentIndex::Entry& e : ComponentIndex::Of<Camera>()) {
+        auto* c = static_cast<Camera*>(e.typed);
         if (!c->isActiveAndEnabled()) continue;
         if (c->gameObject()->CompareTag("MainCamera")) return c;
         if (!first) first = c;

@@ -45,6 +45,8 @@ public:
     static Camera* main();
     // Enabled cameras on active objects, in drawing order (depth, then creation).
     static std::vector<Camera*> allCameras();
+    // The same into `out` (cleared first), for the frame's drawing, which keeps the vector.
+    static void GetAllCameras(std::vector<Camera*>& out);
 
 private:
     float aspect_ = 0.0f;

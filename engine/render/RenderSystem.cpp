@@ -4,9 +4,11 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/Borrowed.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/StableSort.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -29,6 +31,25 @@ struct PendingShot {
     int frame = 0;
 };
 
+struct Item {
+    int layer;
+    int order;
+    float z;
+    const Renderer* renderer;
+    const CanvasBatch* batch;
+};
+
+// Lists a frame's build fills, kept from frame to frame so that drawing allocates nothing.
+struct FrameLists {
+    std::vector<CanvasBatch> batches;
+    std::vector<Camera*> cameras;
+    std::vector<Renderer*> found;
+    std::vector<Renderer*> renderers;
+    std::vector<SpriteMask*> masks;
+    std::vector<Item> items;
+    std::vector<Item> itemScratch;
+};
+
 struct State {
     std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>();
     RendererKind kind = RendererKind::Null;
@@ -36,6 +57,7 @@ struct State {
     DrawList last;
     std::optional<PendingShot> shot;
     int hook = 0;
+    FrameLists spare;
 };
 
 State& S() {
@@ -144,14 +166,6 @@ void RegisterLoaders() {
     });
 }
 
-struct Item {
-    int layer;
-    int order;
-    float z;
-    const Renderer* renderer;
-    const CanvasBatch* batch;
-};
-
 }  // namespace
 
 const DrawList& Render::lastFrame() { return S().last; }
@@ -165,32 +179,48 @@ void Render::SetBackend(std::unique_ptr<RenderBackend> backend) {
 
 DrawList Render::BuildFrame() {
     DrawList list;
+    BuildFrame(list);
+    return list;
+}
+
+void Render::BuildFrame(DrawList& list) {
+    FrameLists& spare = S().spare;
+    Borrowed<CanvasBatch> batchList(spare.batches);
+    Borrowed<Camera*> cameraList(spare.cameras);
+    Borrowed<Renderer*> found(spare.found), renderers(spare.renderers);
+    Borrowed<SpriteMask*> maskList(spare.masks);
+    Borrowed<Item> items(spare.items), itemScratch(spare.itemScratch);
+    const std::vector<CanvasBatch>& batches = *batchList;
+    const std::vector<SpriteMask*>& masks = *maskList;
+
+    list.clear();
     Canvas::ForceUpdateCanvases();
-    std::vector<CanvasBatch> batches = UiSystem::Batches();
-    std::vector<Camera*> cams = Camera::allCameras();
-    if (cams.empty()) list.push_back(ClearCommand(Color::black()));
-    std::vector<Renderer*> renderers;
-    std::vector<SpriteMask*> masks;
-    for (Renderer* r : FindObjectsOfType<Renderer>()) {
+    UiSystem::Batches(*batchList);
+    Camera::GetAllCameras(*cameraList);
+    if (cameraList->empty()) list.push_back(ClearCommand(Color::black()));
+    FindObjectsOfType(*found);
+    renderers->clear();
+    maskList->clear();
+    for (Renderer* r : *found) {
         if (!r->isActiveAndEnabled()) continue;
-        if (auto* m = dynamic_cast<SpriteMask*>(r)) masks.push_back(m);
-        else renderers.push_back(r);
+        if (auto* m = dynamic_cast<SpriteMask*>(r)) maskList->push_back(m);
+        else renderers->push_back(r);
     }
-    for (Camera* cam : cams) {
+    for (Camera* cam : *cameraList) {
         if (cam->clearFlags == Camera::ClearFlags::SolidColor) list.push_back(ClearCommand(cam->backgroundColor));
-        std::vector<Item> items;
-        for (Renderer* r : renderers) {
+        items->clear();
+        for (Renderer* r : *renderers) {
             int layer = r->gameObject()->layer;
             if (layer < 0 || layer > 31 || !(cam->cullingMask & (1 << layer))) continue;
-            items.push_back({SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder,
-                             r->transform()->position().z, r, nullptr});
+            items->push_back({SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder,
+                              r->transform()->position().z, r, nullptr});
         }
         for (const CanvasBatch& b : batches)
-            if (!b.overlay && b.camera == cam) items.push_back({b.sortingLayer, b.sortingOrder, b.depth, nullptr, &b});
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            if (!b.overlay && b.camera == cam) items->push_back({b.sortingLayer, b.sortingOrder, b.depth, nullptr, &b});
+        StableSort(*items, *itemScratch, [](const Item& a, const Item& b) {
             return std::make_tuple(a.layer, a.order, -a.z) < std::make_tuple(b.layer, b.order, -b.z);
         });
-        for (const Item& it : items) {
+        for (const Item& it : *items) {
             if (it.batch) UiSystem::EmitBatch(*it.batch, list);
             else if (auto* sr = dynamic_cast<const SpriteRenderer*>(it.renderer)) EmitSprite(*sr, *cam, masks, list);
             else if (auto* ps = dynamic_cast<const ParticleSystem*>(it.renderer)) EmitParticles(*ps, *cam, list);
@@ -198,13 +228,12 @@ DrawList Render::BuildFrame() {
     }
     for (const CanvasBatch& b : batches)
         if (b.overlay) UiSystem::EmitBatch(b, list);
-    return list;
 }
 
 void Render::RenderFrame() {
     State& s = S();
     UiSystem::AdvanceFades(Time::unscaledDeltaTime, Time::deltaTime);
-    s.last = BuildFrame();
+    BuildFrame(s.last);
     bool shotDue = s.shot && Time::frameCount >= s.shot->frame;
     s.backend->Present(s.last, shotDue);
     if (shotDue) {

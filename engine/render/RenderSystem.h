@@ -22,6 +22,8 @@ public:
     static const DrawList& lastFrame();
     // Builds the draw list of the scene as it is now (no backend involved).
     static DrawList BuildFrame();
+    // The same into `list`, whose room is kept (the render phase builds into the last frame's).
+    static void BuildFrame(DrawList& list);
     // The render phase: build, present, and save a requested screenshot.
     static void RenderFrame();
 

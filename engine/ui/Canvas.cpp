@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Borrowed.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -100,7 +101,10 @@ void Canvas::UpdateRoot() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : FindObjectsOfType<Canvas>())
+    static std::vector<Canvas*> spare;
+    Borrowed<Canvas*> canvases(spare);
+    FindObjectsOfType(*canvases);
+    for (Canvas* c : *canvases)
         if (c->enabled()) c->UpdateRoot();
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/Borrowed.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -86,7 +87,10 @@ GameObject* PickCollider(Vector2 screen, Vector3* world) {
     Camera* cam = Camera::main();
     if (!cam) return nullptr;
     Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-    auto hits = Physics2D::OverlapPointAll(w.xy());
+    static std::vector<Collider2D*> spareHits;
+    Borrowed<Collider2D*> hitList(spareHits);
+    std::vector<Collider2D*>& hits = *hitList;
+    Physics2D::OverlapPointAll(w.xy(), hits);
     if (hits.empty()) return nullptr;
     auto key = [](const Collider2D* c) {
         int order = 0;
@@ -174,7 +178,10 @@ void UpdateHover(PointerState& ps, GameObject* hit) {
 
 GameObject* EventSystem::Pick(Vector2 screen, bool* viaCollider, Vector3* world) {
     if (viaCollider) *viaCollider = false;
-    auto ui = UiSystem::RaycastAll(screen);
+    static std::vector<UiRaycastResult> spareHits;
+    Borrowed<UiRaycastResult> hits(spareHits);
+    UiSystem::RaycastAll(screen, *hits);
+    const std::vector<UiRaycastResult>& ui = *hits;
     if (!ui.empty()) {
         if (world) *world = ui.front().worldPosition;
         return ui.front().gameObject;

@@ -5,7 +5,9 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/Borrowed.h"
 #include "engine/GameObject.h"
+#include "engine/StableSort.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
@@ -21,15 +23,17 @@ namespace {
 
 bool OwnsBatch(const Canvas* c) { return c->sortingCanvas() == c; }
 
-void Collect(GameObject* go, const Canvas* batchCanvas, std::vector<Graphic*>& out) {
+// `own` is scratch for each object's graphics, kept by the caller.
+void Collect(GameObject* go, const Canvas* batchCanvas, std::vector<Graphic*>& out, std::vector<Graphic*>& own) {
     if (!go->activeInHierarchy()) return;
-    for (Graphic* g : go->GetComponents<Graphic>())
+    go->GetComponents(own);
+    for (Graphic* g : own)
         if (g->enabled()) out.push_back(g);
     for (Transform* child : go->transform()->children()) {
         GameObject* c = child->gameObject();
         Canvas* nested = c->GetComponent<Canvas>();
         if (nested && nested->enabled() && nested != batchCanvas && OwnsBatch(nested)) continue;
-        Collect(c, batchCanvas, out);
+        Collect(c, batchCanvas, out, own);
     }
 }
 
@@ -82,9 +86,27 @@ bool HiddenMaskGraphic(const Graphic* g) {
 
 std::vector<CanvasBatch> UiSystem::Batches() {
     std::vector<CanvasBatch> out;
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+    Batches(out);
+    return out;
+}
+
+void UiSystem::Batches(std::vector<CanvasBatch>& out) {
+    static std::vector<Canvas*> spareCanvases;
+    static std::vector<Graphic*> spareOwn;
+    static std::vector<CanvasBatch> spareScratch;
+    Borrowed<Canvas*> canvases(spareCanvases);
+    Borrowed<Graphic*> own(spareOwn);
+    FindObjectsOfType(*canvases);
+    size_t used = 0;
+    for (Canvas* c : *canvases) {
         if (!c->isActiveAndEnabled() || !OwnsBatch(c) || !c->rectTransform()) continue;
-        CanvasBatch b;
+        // Batches left from the last frame are refilled, so their graphics lists keep their room.
+        if (used == out.size()) out.emplace_back();
+        CanvasBatch& b = out[used++];
+        std::vector<Graphic*> graphics = std::move(b.graphics);
+        b = CanvasBatch{};
+        b.graphics = std::move(graphics);
+        b.graphics.clear();
         b.canvas = c;
         b.root = c->rootCanvas();
         b.camera = c->eventCamera();
@@ -92,14 +114,14 @@ std::vector<CanvasBatch> UiSystem::Batches() {
         b.sortingLayer = SortingLayer::GetLayerValueFromID(c->sortingLayerID);
         b.sortingOrder = c->sortingOrder;
         b.depth = c->transform()->position().z;
-        Collect(c->gameObject(), c, b.graphics);
-        out.push_back(std::move(b));
+        Collect(c->gameObject(), c, b.graphics, *own);
     }
-    std::stable_sort(out.begin(), out.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
+    out.resize(used);
+    Borrowed<CanvasBatch> scratch(spareScratch);
+    StableSort(out, *scratch, [](const CanvasBatch& a, const CanvasBatch& b) {
         return std::make_tuple(a.overlay ? 1 : 0, a.sortingLayer, a.sortingOrder) <
                std::make_tuple(b.overlay ? 1 : 0, b.sortingLayer, b.sortingOrder);
     });
-    return out;
 }
 
 void UiSystem::EmitBatch(const CanvasBatch& batch, DrawList& out) {
@@ -124,7 +146,16 @@ void UiSystem::EmitBatch(const CanvasBatch& batch, DrawList& out) {
 
 std::vector<UiRaycastResult> UiSystem::RaycastAll(Vector2 screen) {
     std::vector<UiRaycastResult> hits;
-    auto batches = Batches();
+    RaycastAll(screen, hits);
+    return hits;
+}
+
+void UiSystem::RaycastAll(Vector2 screen, std::vector<UiRaycastResult>& hits) {
+    static std::vector<CanvasBatch> spareBatches;
+    hits.clear();
+    Borrowed<CanvasBatch> batchList(spareBatches);
+    std::vector<CanvasBatch>& batches = *batchList;
+    Batches(batches);
     for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
         for (auto it = b->graphics.rbegin(); it != b->graphics.rend(); ++it) {
             Graphic* g = *it;
@@ -141,11 +172,13 @@ std::vector<UiRaycastResult> UiSystem::RaycastAll(Vector2 screen) {
             hits.push_back(r);
         }
     }
-    return hits;
 }
 
 void UiSystem::AdvanceFades(float unscaledDelta, float scaledDelta) {
-    for (Graphic* g : FindObjectsOfType<Graphic>()) g->AdvanceFade(unscaledDelta, scaledDelta);
+    static std::vector<Graphic*> spare;
+    Borrowed<Graphic*> graphics(spare);
+    FindObjectsOfType(*graphics);
+    for (Graphic* g : *graphics) g->AdvanceFade(unscaledDelta, scaledDelta);
 }
 
 }  // namespace engine

@@ -38,9 +38,13 @@ public:
     // Every batch, in drawing order: world-sorted batches (camera and world canvases) by layer and
     // order first, then overlay batches by order.
     static std::vector<CanvasBatch> Batches();
+    // The same into `out`, whose batches (and their graphics lists) are refilled in place.
+    static void Batches(std::vector<CanvasBatch>& out);
     static void EmitBatch(const CanvasBatch& batch, DrawList& out);
     // Hits under a screen point, frontmost first.
     static std::vector<UiRaycastResult> RaycastAll(Vector2 screen);
+    // The same into `hits` (cleared first), for the pointer pass, which keeps the vector.
+    static void RaycastAll(Vector2 screen, std::vector<UiRaycastResult>& hits);
     // Moves colour fades on (the frame calls it once).
     static void AdvanceFades(float unscaledDelta, float scaledDelta);
 };

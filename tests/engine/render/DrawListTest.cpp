@@ -175,6 +175,41 @@ TEST_F(DrawListTest, NestedCanvasWithOverrideSortingDrawsApart) {
     EXPECT_EQ(AllNames(), (std::vector<std::string>{"AfterPopup", "BImage", "PopupRoot"}));
 }
 
+TEST_F(DrawListTest, EachFrameDrawsTheSceneAsItIsThoughTheListsAreKeptBetweenFrames) {
+    // More sprites than a short run of the sort, with ties: equal keys keep creation order.
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("S" + std::to_string(i));
+    for (int i = 0; i < 40; ++i) AddSprite(names[static_cast<size_t>(i)].c_str(), (i * 7) % 3);
+    std::vector<std::string> expected;
+    for (int order = 0; order < 3; ++order)
+        for (int i = 0; i < 40; ++i)
+            if ((i * 7) % 3 == order) expected.push_back(names[static_cast<size_t>(i)]);
+    Canvas* a = AddCanvas("A", 1);
+    AddImage("A1", a->transform());
+    AddImage("A2", a->transform());
+    Canvas* b = AddCanvas("B", 2);
+    AddImage("B1", b->transform());
+    Step();
+    auto withUi = [&](std::vector<std::string> ui) {
+        std::vector<std::string> all = expected;
+        all.insert(all.end(), ui.begin(), ui.end());
+        return all;
+    };
+    EXPECT_EQ(AllNames(), withUi({"A1", "A2", "B1"}));
+
+    Destroy(a->gameObject());
+    Step();
+    EXPECT_EQ(AllNames(), withUi({"B1"})) << "a gone canvas leaves no batch behind";
+
+    Canvas* c = AddCanvas("C", 0);
+    AddImage("C1", c->transform());
+    AddImage("C2", c->transform());
+    AddImage("C3", c->transform());
+    b->transform()->GetChild(0)->gameObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(AllNames(), withUi({"C1", "C2", "C3"}));
+}
+
 TEST_F(DrawListTest, ImagesCarryFillGroupAlphaAspectAndClip) {
     Canvas* c = AddCanvas("C", 0);
     Image* group = AddImage("Group", c->transform(), {0, 0}, {400, 400});
