@@ -1,0 +1,39 @@
+// The touch scripts of the README's pictures, replayed on "PlaySong" as the executable replays
+// them: the perfect one still hits every note of "Sunrise Run" on time and wins, so the pictures
+// can be made again from the commands beside them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/DataTransaction.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/input/TouchScript.h"
+#include "tests/e2e/EndToEndTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScreenshotScriptsTest : public testing_support::EndToEndTest {
+  protected:
+    static fs::path Script(const char* name) {
+        return testing_support::FixturePath("") / ".." / ".." / "docs" / "screenshots" / name;
+    }
+};
+
+TEST_F(ScreenshotScriptsTest, ThePerfectScriptStillWinsSunriseRunWithoutAMiss) {
+    Restart();
+    engine::Input::AddSource(engine::TouchScript::Load(Script("sunrise-perfect.json")));
+    engine::SceneManager::LoadScene("PlaySong");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "GameResult"; }, 60 * 70));
+    const game::DataTransaction* handover = game::DataTransaction::instance.get();
+    ASSERT_NE(handover, nullptr);
+    EXPECT_EQ(handover->gameResult, game::GameResultKind::WIN);
+    EXPECT_EQ(handover->missCount, 0);
+    EXPECT_EQ(handover->goodCount + handover->coolCount + handover->badCount, 0);
+    EXPECT_GT(handover->perfectCount, 20);
+}
+
+}  // namespace
