@@ -13,7 +13,6 @@
 #include "core/DataTransaction.h"
 #include "core/GameConfig.h"
 #include "core/GameModifiers.h"
-#include "core/GameStatic.h"
 #include "core/LevelController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -71,9 +71,11 @@ class MatchEndTest : public testing_support::MatchTest {
     int Revivals() { return game::LevelController::ins->numRevival; }
     std::string SceneName() { return engine::SceneManager::GetActiveScene().name; }
 
-    // The advert manager with both networks filling at once; adverts play `seconds`.
-    void StartAds(double seconds = 0.3) {
+    // The advert manager with both networks filling at once; adverts play `seconds` (and then close
+    // by themselves when `autoClose`).
+    void StartAds(double seconds = 0.3, bool autoClose = false) {
         platform::AdSettings s;
+        s.autoClose = autoClose;
         s.primary = {true, 0.05, 0.1, 1.0};
         s.fallback = {true, 0.05, 0.1, 1.0};
         s.interstitialSeconds = seconds;
@@ -288,6 +290,22 @@ TEST_F(MatchEndTest, AWonSongHandsItsCountsAndRecordToTheResultSceneAndAddsItsSc
     EXPECT_EQ(logs->CountContaining("Song end. Start bonus time"), 1);
     ASSERT_NE(game::GameResultSceneController::ins.get(), nullptr);
     EXPECT_TRUE(game::GameResultSceneController::ins->gGameResult->activeSelf());
+}
+
+TEST_F(MatchEndTest, AFreePlayWinOpensTheResultWhileItsInterstitialIsStillOnScreen) {
+    StartAds(3.0, true);
+    game::GameController* m = Play();
+    ASSERT_NE(m, nullptr);
+    game::GameController::notDie = true;  // the last notes pass untouched
+    m->SkipTime(m->musicController->musicPlayer->GetLength() - MusicTime() - 2.0f);
+    ASSERT_TRUE(StepUntil([&] { return AdSimulation::CurrentScreen() != nullptr; }, 60 * 5));
+    ASSERT_TRUE(StepToResultScene());
+    EXPECT_NE(AdSimulation::CurrentScreen(), nullptr) << "the result came as the advert showed";
+    EXPECT_EQ(game::DataTransaction::instance->gameResult, game::GameResultKind::WIN);
+    ASSERT_TRUE(StepUntil([] { return AdSimulation::CurrentScreen() == nullptr; }, 60 * 5));
+    StepSeconds(2.0);
+    EXPECT_EQ(SceneName(), "GameResult") << "the advert's close leads nowhere else";
+    EXPECT_EQ(AdSimulation::ScreensOpened(), 1);
 }
 
 TEST_F(MatchEndTest, TheReplayOfThePausePanelReopensTheGameSceneWithTwoNewRevives) {
