@@ -39,7 +39,6 @@ constexpr float kSequenceLeadIn = 1.0f;
 constexpr float kReviveResumeDelay = 0.5f;
 constexpr float kReplayLoadingDelay = 0.6f;
 constexpr float kHomeDelay = 1.0f;
-constexpr const char* kConfirmSound = "confirmMenu";
 
 AudioManager2* Audio() { return AudioManager2::Instance(); }
 

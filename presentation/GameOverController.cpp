@@ -51,7 +51,7 @@ void GameOverController::RefreshButtons() {
     const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
     if (ResultPanelRules::IsFreePlayMode(mode)) {
         const auto song = level ? level->GetCurrentSong() : nullptr;
-        const bool unlocked = !song || GameStatic::isSongUnlock(ResultPanelRules::SongKey(*song));
+        const bool unlocked = !song || ResultPanelRules::IsSongOpen(*song);
         SetActive(btnReplay.get(), unlocked);
         SetActive(btnUnlockAndReplay.get(), !unlocked);
         if (!unlocked)

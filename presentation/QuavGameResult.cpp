@@ -125,11 +125,11 @@ void QuavGameResult::RefreshResultButtons() {
     const auto current = level->GetCurrentSong();
     const auto next = level->GetNextSong();
     SetActive(btnHome.get(), true);
-    const bool currentOpen = !current || GameStatic::isSongUnlock(ResultPanelRules::SongKey(*current));
+    const bool currentOpen = !current || ResultPanelRules::IsSongOpen(*current);
     SetActive(btnReplay.get(), currentOpen);
     SetActive(btnUnlockAndReplay.get(), !currentOpen);
     if (!currentOpen) WriteRemaining(txtNumAdsRemainCurrentSong.get(), *current);
-    const bool nextLocked = next && !GameStatic::isSongUnlock(ResultPanelRules::SongKey(*next));
+    const bool nextLocked = next && !ResultPanelRules::IsSongOpen(*next);
     SetActive(btnNext.get(), !nextLocked);
     SetActive(btnUnlockAndNext.get(), nextLocked);
     if (nextLocked) WriteRemaining(txtNumAdsRemainNextSong.get(), *next);

@@ -44,6 +44,11 @@ int ResultPanelRules::AdsStillNeeded(const Song& song) {
     return AdsCost(song) - GameStatic::getNumberAdsOfSong(SongKey(song));
 }
 
+bool ResultPanelRules::IsSongOpen(const Song& song) {
+    // A song the catalogue gives away needs no advert, so it never shows an unlock button.
+    return song.unlock() || GameStatic::isSongUnlock(SongKey(song));
+}
+
 void ResultPanelRules::RecordWatchedAdvert(const Song& song) {
     const std::string key = SongKey(song);
     const int watched = GameStatic::getNumberAdsOfSong(key);

@@ -34,6 +34,8 @@ public:
     static int AdsCost(const Song& song);
     // 0 for a song unlocked by the catalogue, else the price less the adverts already watched.
     static int AdsStillNeeded(const Song& song);
+    // The song may be played: free in the catalogue, or unlocked by the player.
+    static bool IsSongOpen(const Song& song);
     // Counts one watched advert towards the song; the last one unlocks it (with its toast). The
     // analytics event follows in every case.
     static void RecordWatchedAdvert(const Song& song);

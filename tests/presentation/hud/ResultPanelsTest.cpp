@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -237,6 +239,32 @@ TEST_F(ResultPanelsTest, TheButtonsFollowTheModeAndTheLocksOfThisSongAndTheNext)
         EXPECT_EQ(panel->txtNumAdsRemainNextSong->text, c.nextAds);
         engine::Destroy(panel->gameObject());
     }
+}
+
+TEST_F(ResultPanelsTest, SongsTheCatalogueGivesAwayShowNoUnlockButtons) {
+    // "a" and "b" are free in the catalogue; the player has unlocked neither.
+    for (size_t i = 0; i < level->songData->listSong.size(); ++i) {
+        const auto old = level->songData->listSong[i];
+        if (old->id != "a" && old->id != "b") continue;
+        auto song = std::make_shared<game::Song>(old->id, old->id, old->songName, old->singer, true, false, true, true);
+        song->week = old->week;
+        song->weekId = old->weekId;
+        level->songData->listSong[i] = song;
+        std::replace(level->listSong.begin(), level->listSong.end(), old, song);
+    }
+    level->StartGame(GameMode::FreePlay, "a", false);
+    ASSERT_TRUE(level->GetCurrentSong()->unlock());
+    ASSERT_FALSE(game::GameStatic::isSongUnlock(level->GetSongIdKey("a")));
+    QuavGameResult* panel = MakeResultPanel(true);
+    GameOverController* over = MakeGameOverPanel();
+    over->gameObject()->SetActive(true);
+    Step();
+    EXPECT_TRUE(Shown(panel->btnReplay));
+    EXPECT_FALSE(Shown(panel->btnUnlockAndReplay));
+    EXPECT_TRUE(Shown(panel->btnNext));
+    EXPECT_FALSE(Shown(panel->btnUnlockAndNext));
+    EXPECT_TRUE(Shown(over->btnReplay));
+    EXPECT_FALSE(Shown(over->btnUnlockAndReplay));
 }
 
 TEST_F(ResultPanelsTest, EachWatchedAdvertCountsTowardsTheSongAndReplaysIt) {
