@@ -51,7 +51,7 @@ void LevelController::Awake() {
         remoteConfigListener_ = remote->onRemoteConfigLoad.AddListener([self] {
             if (LevelController* level = self.get()) {
                 level->PrepareListSong();
-                level->ApplyDefaultDifficulty();
+                if (!level->songStarted_) level->ApplyDefaultDifficulty();
             }
         });
     }

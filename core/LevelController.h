@@ -120,6 +120,9 @@ private:
     void UnlockHardModeOnClear();
     int IndexOf(const std::string& id) const;
     int remoteConfigListener_ = 0;
+    // A song has been started in this run: from then on the difficulty is the player's choice, and
+    // remote values arriving late (even in the middle of a song) leave it as it is.
+    bool songStarted_ = false;
 };
 
 }  // namespace game

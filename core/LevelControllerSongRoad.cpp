@@ -39,6 +39,7 @@ int LevelController::IndexOf(const std::string& id) const {
 }
 
 void LevelController::PrepareStartGame(GameMode mode, const std::string& levelId, bool tryWeek) {
+    songStarted_ = true;
     numRevival = 0;
     isTryWeek = tryWeek;
     if (mode != gameMode) {

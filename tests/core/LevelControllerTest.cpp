@@ -246,6 +246,12 @@ TEST_F(LevelControllerTest, StartUpAppliesTheDefaultDifficultyAndFollowsRemoteVa
     remote->onRemoteConfigLoad.Invoke();
     EXPECT_EQ(level->gameDifficultMode, game::Difficulty::hard);
     EXPECT_EQ(Ids(level->orderedSongs), (std::vector<std::string>{"b1", "a0"}));
+
+    // Once a song is under way the player's difficulty stands, however late the values come.
+    level->gameDifficultMode = game::Difficulty::easy;
+    level->StartGame(GameMode::FreePlay, "a0", false);
+    remote->onRemoteConfigLoad.Invoke();
+    EXPECT_EQ(level->gameDifficultMode, game::Difficulty::easy);
 }
 
 }  // namespace

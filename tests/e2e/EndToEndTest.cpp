@@ -5,6 +5,9 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/input/TouchScript.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "match/GameController.h"
 #include "menus/SongLauncher.h"
 
 namespace testing_support {
@@ -25,6 +28,25 @@ bool EndToEndTest::StepUntil(const std::function<bool()>& done, int maxFrames) {
         Step();
     }
     return done();
+}
+
+bool EndToEndTest::StepUntilPlaying(int maxFrames) {
+    return StepUntil(
+        [] {
+            const game::GameController* match = Match();
+            return match && match->gameState == game::GameState::PLAYING;
+        },
+        maxFrames);
+}
+
+game::GameController* EndToEndTest::Match() { return game::GameController::THIS.get(); }
+
+bool EndToEndTest::Covers(const engine::GameObject* button, engine::Vector2 at) {
+    const auto* rect = button ? button->transformAs<engine::RectTransform>() : nullptr;
+    if (!rect || !button->activeInHierarchy()) return false;
+    engine::Vector3 c[4];
+    rect->GetWorldCorners(c);
+    return at.x >= c[0].x && at.x <= c[2].x && at.y >= c[0].y && at.y <= c[2].y;
 }
 
 std::string EndToEndTest::ActiveScene() { return engine::SceneManager::GetActiveScene().name; }

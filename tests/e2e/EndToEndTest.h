@@ -8,7 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/Math.h"
 #include "tests/support/EngineTest.h"
+
+namespace engine {
+class GameObject;
+}
+namespace game {
+class GameController;
+}
 
 namespace testing_support {
 
@@ -22,9 +30,17 @@ protected:
     // Steps until `done` holds; false after `maxFrames`.
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
 
+    // Steps until the song plays (its countdown is over); false after `maxFrames`.
+    bool StepUntilPlaying(int maxFrames = 60 * 20);
+
     static std::string ActiveScene();
     // The launcher is open and has started.
     static bool AtLauncher();
+    // The game scene's match, none outside it.
+    static game::GameController* Match();
+    // The object is shown and a touch at `at` (screen pixels) lands inside its rectangle: a
+    // script's tap meets the button it is meant for.
+    static bool Covers(const engine::GameObject* button, engine::Vector2 at);
 
     // A content folder of its own for the run; empty for the game's.
     std::filesystem::path contentDir;

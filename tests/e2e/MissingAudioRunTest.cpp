@@ -9,7 +9,6 @@
 #include "core/SceneController.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "match/GameController.h"
 #include "menus/CommonPopup.h"
 #include "menus/SceneLoading.h"
@@ -23,12 +22,6 @@ class MissingAudioRunTest : public testing_support::EndToEndTest {
 protected:
     testing_support::TempFolder copy;
 };
-
-bool Covers(const engine::Button* button, engine::Vector2 at) {
-    engine::Vector3 c[4];
-    button->gameObject()->transformAs<engine::RectTransform>()->GetWorldCorners(c);
-    return at.x >= c[0].x && at.x <= c[2].x && at.y >= c[0].y && at.y <= c[2].y;
-}
 
 TEST_F(MissingAudioRunTest, ShowsTheErrorPopupAndItsButtonGoesBackToTheLauncher) {
     fs::copy(engine::Engine::DefaultContentDir() / "resources", copy.path() / "resources", fs::copy_options::recursive);
@@ -48,7 +41,7 @@ TEST_F(MissingAudioRunTest, ShowsTheErrorPopupAndItsButtonGoesBackToTheLauncher)
     EXPECT_EQ(ActiveScene(), game::SceneController::SCENE_GAME);
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "The song's audio cannot be loaded"));
     ASSERT_TRUE(game::CommonPopup::ins->button1);
-    EXPECT_TRUE(Covers(game::CommonPopup::ins->button1.get(), {360, 607})) << "the script's tap must hit the button";
+    EXPECT_TRUE(Covers(game::CommonPopup::ins->button1->gameObject(), {360, 607})) << "the script's tap must hit the button";
 
     ASSERT_TRUE(StepUntil(watch([] { return AtLauncher(); }), 300));
     EXPECT_EQ(ActiveScene(), game::SceneController::SCENE_LEVEL_SELECT);

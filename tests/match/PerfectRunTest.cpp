@@ -4,14 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
-#include "chart/BoxBase.h"
 #include "chart/LevelData.h"
 #include "chart/MusicController.h"
-#include "core/GameConfig.h"
 #include "engine/Input.h"
 #include "engine/input/TouchScript.h"
 #include "tests/support/MatchFixture.h"
@@ -33,46 +27,6 @@ int PlayerSections(const game::LevelData& chart) {
     return n;
 }
 
-// The score of a flawless run, from the chart. A short note scores its PERFECT bonus (combo + 2)
-// + the difficulty number (1 on normal) + 1; a long note scores a point per box length held + the
-// bonus + the difficulty number. A finger keeps a long note until its tail's last half box has
-// passed the line, and the combo is read when the touch ends.
-int ExpectedScore(const game::LevelData& chart, float speed, int* longNotes) {
-    struct Note {
-        double press;
-        double end;
-        int units;  // 0 for a short note
-    };
-    std::vector<Note> notes;
-    const float box = game::GameConfig::boxSize;
-    const double frameScroll = speed / 60.0;
-    for (const auto& segment : chart.segments)
-        for (const auto& row : segment.notes)
-            for (const auto& s : *row) {
-                if (!s.mustHitSection) continue;
-                const float size = s.length * speed;
-                if (size < game::BoxBase::LONG_NOTE_SIZE) {
-                    notes.push_back({s.start_time, s.start_time, 0});
-                    continue;
-                }
-                const double held = size - box / 2.0f;
-                const int units = static_cast<int>(std::ceil(held / box));
-                // The last hold is measured within a frame's scroll of that point.
-                EXPECT_EQ(units, static_cast<int>(std::ceil((held - frameScroll) / box))) << "at " << s.start_time;
-                notes.push_back({s.start_time, s.start_time + held / speed, units});
-            }
-    *longNotes = 0;
-    int score = 0;
-    for (const Note& n : notes) {
-        const int combo = static_cast<int>(
-            std::count_if(notes.begin(), notes.end(), [&](const Note& o) { return o.press <= n.end; }));
-        const int bonus = combo + 2;
-        if (n.units > 0) ++*longNotes;
-        score += n.units > 0 ? n.units + bonus + 1 : bonus + 1 + 1;
-    }
-    return score;
-}
-
 class PerfectRunTest : public testing_support::MatchTest, public ::testing::WithParamInterface<Route> {};
 
 TEST_P(PerfectRunTest, EveryNoteOfSunriseRunOnNormalIsPerfectAndScoresWhatTheChartGives) {
@@ -85,7 +39,7 @@ TEST_P(PerfectRunTest, EveryNoteOfSunriseRunOnNormalIsPerfectAndScoresWhatTheCha
     ASSERT_GT(notes, 20);
     ASSERT_EQ(static_cast<int>(script.notes().size()), notes) << "no note of the demo chart is dropped";
     int longNotes = 0;
-    const int expectedScore = ExpectedScore(chart, m->boxSpeed, &longNotes);
+    const int expectedScore = script.Score(1, &longNotes);
     EXPECT_GT(longNotes, 0) << "the run holds long notes too";
 
     if (GetParam() == Route::LiveFeed) {

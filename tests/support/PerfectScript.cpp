@@ -208,6 +208,42 @@ PerfectScript PerfectScript::FromMatch(const game::GameController& match) {
     return FromChart(*chart, PerfectScriptOptions::FromMatch(match));
 }
 
+int PerfectScript::Score(int difficulty, int* longNotes) const {
+    struct End {
+        double press;
+        double end;
+        int units;  // 0 for a short note
+    };
+    const float box = game::GameConfig::boxSize;
+    const double frameScroll = options_.boxSpeed / 60.0;
+    std::vector<End> ends;
+    for (const PerfectNote& n : notes_) {
+        if (!n.isLong) {
+            ends.push_back({n.press, n.press, 0});
+            continue;
+        }
+        const double held = n.length * options_.boxSpeed - box / 2.0f;
+        const int units = static_cast<int>(std::ceil(held / box));
+        // The last hold is measured within a frame's scroll of that point.
+        EXPECT_EQ(units, static_cast<int>(std::ceil((held - frameScroll) / box))) << "at " << n.chartTime;
+        ends.push_back({n.press, n.press + held / options_.boxSpeed, units});
+    }
+    if (longNotes) *longNotes = 0;
+    int score = 0;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const End& n = ends[i];
+        // Notes pressed together (a chord) are taken one after the other in the same frame, each
+        // ending at once when short: one counted before the other.
+        int combo = 0;
+        for (size_t j = 0; j < ends.size(); ++j)
+            if (ends[j].press < n.end || (ends[j].press == n.end && j <= i)) ++combo;
+        const int bonus = combo + 2;
+        if (n.units > 0 && longNotes) ++*longNotes;
+        score += n.units > 0 ? n.units + bonus + difficulty : bonus + difficulty + 1;
+    }
+    return score;
+}
+
 void PerfectScript::AssignFingers() {
     std::vector<size_t> order(notes_.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;

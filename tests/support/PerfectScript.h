@@ -124,6 +124,13 @@ class PerfectScript {
     // In time order; at equal times releases come first.
     const std::vector<PerfectTouch>& touches() const { return touches_; }
     const PerfectScriptOptions& options() const { return options_; }
+    // The score of a flawless run of these notes at a difficulty number (easy 0, normal 1, hard 2),
+    // without boosts. A short note scores its PERFECT bonus (combo + 2) + the difficulty number + 1;
+    // a long note scores a point per box length held + the bonus + the difficulty number. A finger
+    // keeps a long note until its tail's last half box has passed the line, and the combo is read
+    // when the touch ends; of the notes of a chord, the one listed first counts first. `longNotes`,
+    // when given, counts the long notes.
+    int Score(int difficulty, int* longNotes = nullptr) const;
 
     // An input source for a live match (engine::Input::AddSource): each touch goes out in the first
     // frame whose music time (after that frame's audio step) has reached it. It sends nothing once
