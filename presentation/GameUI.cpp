@@ -210,8 +210,13 @@ void GameUI::EndAnimation() {
 void GameUI::ShowPanel(engine::GameObject* panel, bool shown) { SetActive(panel, shown); }
 
 void GameUI::OnPauseButtonClick(engine::Ref<engine::Object> panel) {
+    // The match pauses only while it counts down or plays; a panel over a lead-in, a revive's
+    // countdown or a finished song would stay open while the song went on beneath it.
+    if (GameController* match = Match()) {
+        match->PauseGame();
+        if (match->gameState != GameState::PAUSE) return;
+    }
     ShowPanel(dynamic_cast<engine::GameObject*>(panel.get()), true);
-    if (GameController* match = Match()) match->PauseGame();
     if (AdsManager* ads = AdsManager::ins.get()) ads->showBannerView(false);
 }
 

@@ -115,6 +115,11 @@ TEST_F(MatchEndTest, ALossOffersTwoRevivesFreeAtHalfAndPaidAtFullHealthAndTheThi
     EXPECT_EQ(Revivals(), 1);
     EXPECT_FLOAT_EQ(Health(), MaxHealth() * 0.5f);
     EXPECT_EQ(m->gameState, GameState::GAME_OVER) << "until the countdown has run again";
+    // The pause button does nothing until the song plays again: no panel over the countdown.
+    StepSeconds(1.0);
+    Press(Hud().gameObject(), "Pause");
+    EXPECT_EQ(m->gameState, GameState::GAME_OVER);
+    EXPECT_FALSE(content::FindButton(Hud().gameObject(), "Resume")->gameObject()->activeInHierarchy());
     ASSERT_TRUE(StepToPlaying());
 
     // Later in the song, with the run's free revive used: the advert's revive gives full health.

@@ -46,7 +46,10 @@ class RecordingMatch : public engine::ComponentOf<RecordingMatch, game::GameCont
   public:
     int pauses = 0, resumes = 0, homes = 0, loads = 0, gameOvers = 0;
     std::vector<bool> revivals;  // the free flag of each revive
-    void PauseGame() override { ++pauses; }
+    void PauseGame() override {
+        ++pauses;
+        gameState = game::GameState::PAUSE;
+    }
     void ResumeGame() override { ++resumes; }
     void GoToHome() override { ++homes; }
     void StartLoadNextLevel() override { ++loads; }
