@@ -93,7 +93,8 @@ void GameController::EndSong() {
     StartSequence(stage->listEndAnimation, PlayEndAnimations());
 }
 
-void GameController::StartSequence(const std::vector<engine::Ref<engine::GameObject>>& steps, engine::Routine routine) {
+void GameController::StartSequence(const std::vector<engine::Ref<engine::GameObject>>& steps,
+                                   engine::Routine routine) {
     isAnimationDone = false;
     currentAnimationList = steps;
     animationRoutine = StartCoroutine(std::move(routine));
@@ -248,7 +249,8 @@ void GameController::PreGameOver() {
     const LevelController* level = LevelController::ins.get();
     const GameMode mode = CurrentMode();
     // The first story song cannot be lost.
-    if (level && level->currentSongId == 0 && (mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp))
+    if (level && level->currentSongId == 0 &&
+        (mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp))
         return;
     if (gameState == GameState::GAME_OVER) return;
     engine::Debug::Log("PreGameOver");
@@ -325,7 +327,8 @@ void GameController::Revival(bool free) {
     if (gameState != GameState::GAME_OVER || isReviving || isResultShown) return;
     isReviving = true;
     if (LevelController* level = LevelController::ins.get()) ++level->numRevival;
-    if (HealthBar* bar = healthBar.get()) bar->SetPlayerHealth(free ? bar->MAX_HEALTH * 0.5f : bar->MAX_HEALTH);
+    if (HealthBar* bar = healthBar.get())
+        bar->SetPlayerHealth(free ? bar->MAX_HEALTH * 0.5f : bar->MAX_HEALTH);
     reviveRewound = 0.0f;
     if (MusicController* clock = musicController.get()) {
         const float now = clock->GetCurrentTimePlay();
@@ -505,7 +508,8 @@ void GameController::SkipAnimationOld() {
     if (afterAnimationAction) afterAnimationAction();
     if (animationRoutine) StopCoroutine(animationRoutine);
     if (MapData* stage = mapData.get())
-        for (const auto* list : {&stage->listStartAnimation, &stage->listEndAnimation, &stage->listLoseAnimation})
+        for (const auto* list :
+             {&stage->listStartAnimation, &stage->listEndAnimation, &stage->listLoseAnimation})
             for (const engine::Ref<engine::GameObject>& step : *list)
                 if (engine::GameObject* go = step.get(); go && go->activeSelf()) go->SetActive(false);
     if (GameUI* ui = gameUI.get()) ui->EndAnimation();

@@ -85,7 +85,8 @@ class MatchEndTest : public testing_support::MatchTest {
         StepSeconds(0.5);
     }
     void Launches(int count) {
-        while (game::PlayerStatsStore::GetSessionCount() < count) game::PlayerStatsStore::IncrementSessionCount();
+        while (game::PlayerStatsStore::GetSessionCount() < count)
+            game::PlayerStatsStore::IncrementSessionCount();
     }
 
     // The result scene, once it has started.
@@ -336,7 +337,8 @@ TEST_F(MatchEndTest, TheReplayOfThePausePanelReopensTheGameSceneWithTwoNewRevive
 
 TEST_F(MatchEndTest, GoingHomeOpensTheMenuOfTheModeOrTheScenesOfAWeekEvent) {
     // The menus' scenes are the content's; a week event's scene is the test's own.
-    if (!engine::SceneManager::HasScene("halloween-week")) engine::SceneManager::RegisterScene("halloween-week", [] {});
+    if (!engine::SceneManager::HasScene("halloween-week"))
+        engine::SceneManager::RegisterScene("halloween-week", [] {});
     const struct {
         game::GameMode mode;
         const char* eventId;
@@ -393,7 +395,8 @@ TEST_F(EndSequenceTest, ASkipPassesOverTheSkippableStepsUpToOneThatIsNotAndTheRe
     m->SkipAnimation();
     EXPECT_FALSE(intro->activeSelf()) << "skipped";
     EXPECT_TRUE(bow->activeSelf()) << "cannot be skipped: it plays";
-    EXPECT_FALSE(wave->GetComponent<game::InGameAnimationControl>()->isPlayed) << "the walk stopped at the bow";
+    EXPECT_FALSE(wave->GetComponent<game::InGameAnimationControl>()->isPlayed)
+        << "the walk stopped at the bow";
     StepSeconds(1.1);
     EXPECT_TRUE(wave->activeSelf());
     ASSERT_TRUE(StepUntil([&] { return m->isAnimationDone; }, 200));
