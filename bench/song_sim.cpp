@@ -1,8 +1,8 @@
 // A whole demo song simulated headless, as `tapline --headless` plays it: the null renderer and
-// audio on the stepping clock, from the launcher's first frame through the song to the result
-// screen, with the touches of the run's script. "x_realtime" is the game time the run covered
-// over the wall time it took (the stage set-up and the decoding of both tracks included);
-// "play_x_realtime" counts the frames of the song alone, from its countdown to its end.
+// audio on the stepping clock, from the launcher's choice through the song (played by the tests'
+// perfect player, so every note is hit) to the result screen. "x_realtime" is the game time the
+// run covered over the wall time it took (the stage set-up and the decoding of both tracks
+// included); "play_x_realtime" counts the frames of the song alone, while it plays.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +21,7 @@
 #include "engine/input/TouchScript.h"
 #include "match/GameController.h"
 #include "menus/SongLauncher.h"
+#include "tests/support/PerfectScript.h"
 
 namespace {
 
@@ -55,9 +56,14 @@ Run Simulate(const std::string& songId, game::Difficulty difficulty, const std::
     if (auto* launcher = engine::FindObjectOfType<game::SongLauncher>()) launcher->Play(songId, difficulty);
     // Twice the longest demo song is plenty for the countdown, the end and the way to the result.
     const int maxFrames = 60 * 120;
+    bool fed = false;
     for (int i = 0; i < maxFrames && !InResult(); ++i) {
-        const game::GameController* match = game::GameController::THIS.get();
+        game::GameController* match = game::GameController::THIS.get();
         const bool playing = match && match->gameState == game::GameState::PLAYING;
+        if (playing && !fed) {
+            fed = true;
+            engine::Input::AddSource(testing_support::PerfectScript::FromMatch(*match).Feed(match));
+        }
         const auto before = Clock::now();
         engine::Engine::Step();
         if (playing) {
