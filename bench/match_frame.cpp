@@ -1,14 +1,20 @@
 // One frame of a dense match: 300 notes alive in the scrolling container (a quarter of them long,
 // half of them the opponent's), one finger held on the tap line, the match controller's frame
 // step, every note's own checks and the engine's phases. Also counts the heap allocations of a
-// frame in steady play (the "allocs/frame" counter), which should be 0.
+// frame in steady play (the "allocs/frame" counter), which should be 0. After the table it prints
+// a summary: microseconds per frame and heap allocations per frame of each part.
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "chart/MusicController.h"
@@ -173,6 +179,64 @@ void BM_DenseMatchLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_DenseMatchLogic)->Arg(300)->Unit(benchmark::kMicrosecond);
 
+// The console table as usual, and the figures of each part kept for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            // With repetitions, the median stands for the part; otherwise the single run.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            const double us = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            auto counter = [&](const char* name) {
+                auto it = run.counters.find(name);
+                return it == run.counters.end() ? 0.0 : it->second.value;
+            };
+            const std::string name = run.run_name.function_name;
+            Part part{name == "BM_DenseMatchFrame" ? "whole frame" : "match's own share", us, counter("allocs/frame"),
+                      counter("notes")};
+            Keep(part);  // a later median replaces the repetitions before it
+        }
+    }
+
+    void PrintSummary() const {
+        if (parts_.empty()) return;
+        std::printf("\nDense match frame, %.0f notes alive, one finger held:\n", parts_.front().notes);
+        for (const Part& p : parts_)
+            std::printf("  %-18s %8.1f \u00b5s per frame  %6.2f allocations per frame\n", (p.label + ":").c_str(), p.us,
+                        p.allocs);
+        std::fflush(stdout);
+    }
+
+private:
+    struct Part {
+        std::string label;
+        double us;
+        double allocs;
+        double notes;
+    };
+    void Keep(const Part& part) {
+        for (Part& p : parts_)
+            if (p.label == part.label) {
+                p = part;
+                return;
+            }
+        parts_.push_back(part);
+    }
+    std::vector<Part> parts_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintSummary();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -26,9 +26,9 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     Transform* old = transform();
     Transform* fresh = t.get();
     fresh->gameObject_ = this;
-    fresh->localPosition_ = old->localPosition_;
+    fresh->Store(fresh->localPosition_, old->localPosition_);
     fresh->StoreEuler(old->localEuler_);
-    fresh->localScale_ = old->localScale_;
+    fresh->Store(fresh->localScale_, old->localScale_);
     // The old local pose is the new transform's pose relative to its parent.
     fresh->OnParentChanging();
     fresh->parent_ = old->parent_;
@@ -38,6 +38,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
         for (auto& sibling : fresh->parent_->children_)
             if (sibling == old) sibling = fresh;
     }
+    Transform::WorldPosesChanged();
     fresh->OnParentChanged(false);
     old->parent_ = nullptr;
     World::Unregister(old);

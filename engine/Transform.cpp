@@ -9,8 +9,11 @@
 namespace engine {
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (worldMatrixEpoch_ == worldEpoch_) return worldMatrix_;
     Matrix4x4 m = localMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    worldMatrix_ = m;
+    worldMatrixEpoch_ = worldEpoch_;
     return m;
 }
 
@@ -20,7 +23,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(world) : world;
+    Store(localPosition_, parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -112,13 +115,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         s.erase(std::find(s.begin(), s.end(), this));
     }
     parent_ = newParent;
+    WorldPosesChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        Store(localScale_, {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     OnParentChanged(worldPositionStays);
     World::OnParentChanged(gameObject());

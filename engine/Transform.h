@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -21,13 +23,13 @@ public:
           localScale_(o.localScale_) {}
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) { Store(localPosition_, p); }
     Vector3 localEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vector3 e) { StoreEuler(e); }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) { StoreEuler(q.eulerAngles()); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { Store(localScale_, s); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -37,7 +39,13 @@ public:
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     Vector3 lossyScale() const { return localToWorldMatrix().LossyScale(); }
 
-    Matrix4x4 localMatrix() const { return Matrix4x4::TRS(localPosition_, localRotation(), localScale_); }
+    Matrix4x4 localMatrix() const {
+        if (!localMatrixValid_) {
+            localMatrix_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+            localMatrixValid_ = true;
+        }
+        return localMatrix_;
+    }
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
@@ -70,15 +78,38 @@ private:
     friend class GameObject;
     friend class World;
     Vector3 localPosition_{};
-    // The angles are the stored pose; the rotation is derived from them when they change, since
-    // every matrix and world rotation of the frame reads it.
+    // Poses are read far more often than they change (every note's checks and the drawing read
+    // them each frame), so a transform keeps what it derives from them: the rotation of its
+    // angles and its local matrix until its own pose changes, its world matrix until any pose or
+    // parent in the world changes (one world-wide count, so a change above a transform needs no
+    // walk down the hierarchy). All are computed as they were before, so results are bit for bit
+    // the same. A write of the value already held changes nothing.
+    void Store(Vector3& field, Vector3 value) {
+        if (std::memcmp(&field, &value, sizeof value) == 0) return;
+        field = value;
+        PoseChanged();
+    }
     void StoreEuler(Vector3 e) {
+        if (std::memcmp(&localEuler_, &e, sizeof e) == 0) return;
         localEuler_ = e;
         localRotation_ = Quaternion::Euler(e);
+        PoseChanged();
     }
+    void PoseChanged() {
+        localMatrixValid_ = false;
+        WorldPosesChanged();
+    }
+    // Any parent link in the world was made or broken.
+    static void WorldPosesChanged() { ++worldEpoch_; }
+    static inline uint64_t worldEpoch_ = 1;
+
     Vector3 localEuler_{};
     Quaternion localRotation_ = Quaternion::Euler({});
     Vector3 localScale_{1, 1, 1};
+    mutable Matrix4x4 localMatrix_;
+    mutable bool localMatrixValid_ = false;
+    mutable Matrix4x4 worldMatrix_;
+    mutable uint64_t worldMatrixEpoch_ = 0;  // the world count it was computed at
     Transform* parent_ = nullptr;          // engine-maintained; cleared when either side goes
     std::vector<Transform*> children_;     // in sibling order
 };

@@ -69,6 +69,7 @@ GameObject* World::NewObject(const std::string& name, Transform* parent) {
     OnAttached(raw);
     if (parent) {
         raw->parent_ = parent;
+        Transform::WorldPosesChanged();
         parent->children_.push_back(raw);
         go->sceneId_ = parent->gameObject()->sceneId_;
         go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
@@ -204,6 +205,7 @@ GameObject* World::CloneTree(const GameObject* src,
     for (Transform* child : src->transform()->children_) {
         GameObject* cc = CloneTree(child->gameObject_, map);
         cc->transform()->parent_ = dst->transform();
+        Transform::WorldPosesChanged();
         dst->transform()->children_.push_back(cc->transform());
     }
     return dst;
@@ -232,6 +234,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
         Transform* t = copy->transform();
         t->OnParentChanging();
         t->parent_ = parent;
+        Transform::WorldPosesChanged();
         parent->children_.push_back(t);
         if (worldPositionStays) {
             t->SetPosition(worldPos);
@@ -389,6 +392,7 @@ void World::DestroyNow(GameObject* go) {
         auto& s = p->children_;
         s.erase(std::find(s.begin(), s.end(), go->transform()));
         go->transform()->parent_ = nullptr;
+        Transform::WorldPosesChanged();
     }
     DeleteTree(go);
 }
@@ -397,6 +401,7 @@ void World::DeleteTree(GameObject* go) {
     auto kids = go->transform()->children_;
     for (Transform* child : kids) {
         child->parent_ = nullptr;
+        Transform::WorldPosesChanged();
         DeleteTree(child->gameObject_);
     }
     go->transform()->children_.clear();
