@@ -2,7 +2,9 @@
 // audio on the stepping clock, from the launcher's choice through the song (played by the tests'
 // perfect player, so every note is hit) to the result screen. "x_realtime" is the game time the
 // run covered over the wall time it took (the stage set-up and the decoding of both tracks
-// included); "play_x_realtime" counts the frames of the song alone, while it plays.
+// included); "play_x_realtime" counts the frames of the song alone, while it plays. "set_up_ms" is
+// the wall time from the choice to the first frame of play (stage, characters, both tracks, the
+// countdown), "play_ms" that of the frames of play.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +30,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Run {
+    double setUpWallSeconds = 0;  // from the choice to the first frame of play
     double gameSeconds = 0;
     double wallSeconds = 0;
     double playGameSeconds = 0;
@@ -62,6 +65,7 @@ Run Simulate(const std::string& songId, game::Difficulty difficulty, const std::
         const bool playing = match && match->gameState == game::GameState::PLAYING;
         if (playing && !fed) {
             fed = true;
+            run.setUpWallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
             engine::Input::AddSource(testing_support::PerfectScript::FromMatch(*match).Feed(match));
         }
         const auto before = Clock::now();
@@ -90,10 +94,13 @@ void BM_WholeSong(benchmark::State& state, const char* songId) {
         total.wallSeconds += run.wallSeconds;
         total.playGameSeconds += run.playGameSeconds;
         total.playWallSeconds += run.playWallSeconds;
+        total.setUpWallSeconds += run.setUpWallSeconds;
         if (!run.reachedResult) state.SkipWithError("the run did not reach the result screen");
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["game_s"] = total.gameSeconds / runs;
+    state.counters["set_up_ms"] = total.setUpWallSeconds / runs * 1000;
+    state.counters["play_ms"] = total.playWallSeconds / runs * 1000;
     state.counters["x_realtime"] = total.wallSeconds > 0 ? total.gameSeconds / total.wallSeconds : 0;
     state.counters["play_x_realtime"] = total.playWallSeconds > 0 ? total.playGameSeconds / total.playWallSeconds : 0;
     std::filesystem::remove_all(dir);
