@@ -1,8 +1,44 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace engine {
+namespace {
+
+// Strings with storage of their own, handed from one frame's commands to the next's.
+std::vector<std::string>& Pool() {
+    static auto* pool = new std::vector<std::string>();
+    return *pool;
+}
+constexpr size_t kMaxPooled = 16384;
+
+void Take(std::string& into) {
+    std::vector<std::string>& pool = Pool();
+    if (pool.empty()) return;
+    into = std::move(pool.back());
+    pool.pop_back();
+    into.clear();
+}
+
+}  // namespace
+
+DrawCommand MakeDrawCommand() {
+    DrawCommand cmd;
+    Take(cmd.objectName);
+    Take(cmd.text);
+    return cmd;
+}
+
+void RecycleDrawList(DrawList& list) {
+    std::vector<std::string>& pool = Pool();
+    const size_t inPlace = std::string().capacity();  // short strings keep no storage of their own
+    for (DrawCommand& cmd : list)
+        for (std::string* s : {&cmd.objectName, &cmd.text})
+            if (s->capacity() > inPlace && pool.size() < kMaxPooled) pool.push_back(std::move(*s));
+    list.clear();
+}
 
 void SetCorners(DrawCommand& cmd, const Vector2 corners[4]) {
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;

@@ -64,4 +64,10 @@ using DrawList = std::vector<DrawCommand>;
 // Fills corners and the bounding rectangle from four corners.
 void SetCorners(DrawCommand& cmd, const Vector2 corners[4]);
 
+// Every frame makes its commands afresh. Their strings (object names, label texts) take the
+// storage of the last frame's, so a frame allocates no strings once its names have been seen:
+// builders make commands with MakeDrawCommand and empty a list with RecycleDrawList.
+DrawCommand MakeDrawCommand();
+void RecycleDrawList(DrawList& list);
+
 }  // namespace engine

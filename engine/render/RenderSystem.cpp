@@ -66,7 +66,7 @@ State& S() {
 }
 
 DrawCommand ClearCommand(Color c) {
-    DrawCommand cmd;
+    DrawCommand cmd = MakeDrawCommand();
     cmd.kind = DrawKind::Clear;
     cmd.objectName = "Clear";
     cmd.color = c;
@@ -100,7 +100,7 @@ std::optional<Rect> MaskClip(const Camera& cam, const std::vector<SpriteMask*>& 
 
 void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const std::vector<SpriteMask*>& masks, DrawList& out) {
     if (!sr.sprite) return;
-    DrawCommand cmd;
+    DrawCommand cmd = MakeDrawCommand();
     cmd.kind = DrawKind::Sprite;
     cmd.objectName = sr.name();
     cmd.sortingLayer = SortingLayer::GetLayerValueFromID(sr.sortingLayerID);
@@ -125,7 +125,7 @@ void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const std::vector<S
 
 void EmitParticles(const ParticleSystem& ps, const Camera& cam, DrawList& out) {
     for (const ParticleSystem::Particle& p : ps.particles()) {
-        DrawCommand cmd;
+        DrawCommand cmd = MakeDrawCommand();
         cmd.kind = DrawKind::Particle;
         cmd.objectName = ps.name();
         cmd.sortingLayer = SortingLayer::GetLayerValueFromID(ps.sortingLayerID);
@@ -193,7 +193,7 @@ void Render::BuildFrame(DrawList& list) {
     const std::vector<CanvasBatch>& batches = *batchList;
     const std::vector<SpriteMask*>& masks = *maskList;
 
-    list.clear();
+    RecycleDrawList(list);
     Canvas::ForceUpdateCanvases();
     UiSystem::Batches(*batchList);
     Camera::GetAllCameras(*cameraList);

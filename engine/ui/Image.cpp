@@ -40,7 +40,7 @@ Rect Image::drawnRect() const {
 void Image::AddDrawCommands(const GraphicDrawContext& ctx, DrawList& out) const {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    DrawCommand cmd;
+    DrawCommand cmd = MakeDrawCommand();
     cmd.kind = DrawKind::Image;
     cmd.objectName = name();
     cmd.sortingLayer = ctx.sortingLayer;

@@ -23,7 +23,7 @@ float Text::preferredHeight() const {
 
 void Text::AddDrawCommands(const GraphicDrawContext& ctx, DrawList& out) const {
     if (text.empty()) return;
-    DrawCommand cmd;
+    DrawCommand cmd = MakeDrawCommand();
     cmd.kind = DrawKind::Text;
     cmd.objectName = name();
     cmd.sortingLayer = ctx.sortingLayer;

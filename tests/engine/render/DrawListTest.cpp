@@ -259,6 +259,26 @@ TEST_F(DrawListTest, TextKeepsItsMarkupAndScalesWithTheCanvas) {
     EXPECT_EQ(t->plainText(), "Score 100");
 }
 
+TEST_F(DrawListTest, NamesAndTextsAreThisFramesWhenTheirStorageIsHandedOn) {
+    // Long strings keep storage of their own, which the next frame's commands take over.
+    SpriteRenderer* sr = AddSprite("A sprite with a rather long name", 0);
+    Canvas* c = AddCanvas("C", 0);
+    auto* go = GameObject::Create("A label with a rather long name", c->transform());
+    go->AddComponent<RectTransform>()->SetSizeDelta({300, 50});
+    auto* t = go->AddComponent<Text>();
+    t->text = "A long line of text in the label";
+    Step();
+    sr->gameObject()->name = "Short";
+    go->name = "Label";
+    t->text = "Hi";
+    Step();
+    EXPECT_EQ(AllNames(), (std::vector<std::string>{"Short", "Label"}));
+    const DrawCommand* d = Find("Label");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->text, "Hi");
+    EXPECT_EQ(Find("Short")->text, "") << "a picture carries no text";
+}
+
 TEST_F(DrawListTest, ParticlesDrawWhilePlayingAndStopWhenTheirLivesEnd) {
     ParticleSystem* ps = nullptr;
     {
