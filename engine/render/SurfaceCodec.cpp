@@ -31,6 +31,22 @@ SurfacePtr ToSurface(const std::vector<Color32>& pixels, int width, int height) 
 
 }  // namespace
 
+bool PngSize(const void* data, size_t size, int& width, int& height) {
+    // The signature, then the IHDR chunk: its length (13), its type, width and height (big-endian).
+    static const uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    constexpr uint32_t kLargest = 1u << 15;
+    const auto* b = static_cast<const uint8_t*>(data);
+    if (!b || size < 33 || std::memcmp(b, kStart, sizeof kStart) != 0) return false;
+    auto read = [b](size_t at) {
+        return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | uint32_t(b[at + 3]);
+    };
+    const uint32_t w = read(16), h = read(20);
+    if (w == 0 || h == 0 || w > kLargest || h > kLargest) return false;
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
 bool DecodeImage(const void* data, size_t size, std::vector<Color32>& pixels, int& width, int& height) {
     if (!data || size == 0 || size > size_t(INT32_MAX)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));

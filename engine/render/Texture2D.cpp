@@ -31,6 +31,7 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, Color fill) 
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     if (width_ == 0 || height_ == 0) return {0, 0, 0, 0};
+    Decode();
     // Out-of-range coordinates clamp to the edge, as a clamped texture samples.
     x = Mathf::Clamp(x, 0, width_ - 1);
     y = Mathf::Clamp(y, 0, height_ - 1);
@@ -39,6 +40,7 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Decode();
     pixels_[size_t(y) * size_t(width_) + size_t(x)] = Color32::From(c);
 }
 
@@ -47,6 +49,7 @@ void Texture2D::SetPixels32(std::vector<Color32> pixels, int width, int height) 
         Debug::LogError("Texture2D.SetPixels32: the pixel count does not match the size");
         return;
     }
+    encoded_.reset();
     pixels_ = std::move(pixels);
     width_ = width;
     height_ = height;
@@ -54,14 +57,37 @@ void Texture2D::SetPixels32(std::vector<Color32> pixels, int width, int height) 
 }
 
 bool Texture2D::LoadImage(const std::string& bytes) {
-    std::vector<Color32> pixels;
     int w = 0, h = 0;
+    if (PngSize(bytes.data(), bytes.size(), w, h)) {
+        pixels_.clear();
+        encoded_ = std::make_shared<const std::string>(bytes);
+        width_ = w;
+        height_ = h;
+        Apply();
+        return true;
+    }
+    std::vector<Color32> pixels;
     if (!DecodeImage(bytes.data(), bytes.size(), pixels, w, h)) return false;
     SetPixels32(std::move(pixels), w, h);
     return true;
 }
 
-std::string Texture2D::EncodeToPNG() const { return EncodePng(pixels_, width_, height_); }
+void Texture2D::Decode() const {
+    if (!encoded_) return;
+    const std::shared_ptr<const std::string> bytes = std::move(encoded_);
+    encoded_.reset();
+    std::vector<Color32> pixels;
+    int w = 0, h = 0;
+    if (DecodeImage(bytes->data(), bytes->size(), pixels, w, h) && w == width_ && h == height_) {
+        pixels_ = std::move(pixels);
+        return;
+    }
+    Debug::LogError("Texture " + (name.empty() ? std::string("(unnamed)") : name) +
+                    " is a broken PNG picture; it stays transparent");
+    pixels_.assign(size_t(width_) * size_t(height_), Color32{0, 0, 0, 0});
+}
+
+std::string Texture2D::EncodeToPNG() const { return EncodePng(pixels(), width_, height_); }
 
 std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::filesystem::path& path) {
     std::string error;

@@ -1,7 +1,9 @@
 #pragma once
 // A picture in memory: RGBA pixels, bottom row first (so pixel (0, 0) is the bottom left, as
 // sprite rectangles count). Loaded from PNG or JPEG files through Resources, decoded from bytes,
-// or made from pixels; the renderers upload it when its version changes.
+// or made from pixels; the renderers upload it when its version changes. A PNG keeps its bytes
+// until its pixels are first asked for: its size comes from its header at once, and a picture no
+// renderer draws (a headless run without screenshots) is never decoded.
 
 #include <cstdint>
 #include <filesystem>
@@ -31,9 +33,15 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<Color32>& pixels() const { return pixels_; }
+    const std::vector<Color32>& pixels() const {
+        Decode();
+        return pixels_;
+    }
     // Changes count once Apply is called; the version tells renderers to upload again.
-    std::vector<Color32>& mutablePixels() { return pixels_; }
+    std::vector<Color32>& mutablePixels() {
+        Decode();
+        return pixels_;
+    }
     Color32 GetPixel32(int x, int y) const;
     Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
     void SetPixel(int x, int y, Color c);
@@ -43,8 +51,9 @@ public:
     // Unique for the life of the process; renderers key their uploaded copies on it.
     uint64_t id() const { return id_; }
 
-    // Decodes PNG or JPEG bytes and replaces the pixels. False (and the texture unchanged) when
-    // the bytes are not a picture.
+    // Takes PNG or JPEG bytes as the picture (a PNG is decoded when its pixels are first read; one
+    // whose data turns out broken then is logged and stays transparent). False (and the texture
+    // unchanged) when the bytes are not a picture.
     bool LoadImage(const std::string& bytes);
     // The pixels as a PNG file's bytes; empty when encoding failed.
     std::string EncodeToPNG() const;
@@ -53,9 +62,12 @@ public:
 
 private:
     static uint64_t NextId();
+    // Turns the kept PNG bytes, if any, into the pixels.
+    void Decode() const;
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    mutable std::shared_ptr<const std::string> encoded_;
     uint64_t version_ = 1;
     uint64_t id_ = NextId();
 };

@@ -65,6 +65,19 @@ TEST_F(TextureTest, MissingBrokenAndEscapingPathsAnswerNone) {
     EXPECT_TRUE(logs->Contains(LogLevel::Error, "Resource path refused"));
 }
 
+TEST_F(TextureTest, APngWithASoundHeaderButBrokenDataHasItsSizeAndStaysTransparent) {
+    std::string png = Texture2D::Create(6, 5, Color::red())->EncodeToPNG();
+    png.replace(png.size() / 2, 8, "garbage!");  // inside the image data, past the header
+    Write("Art/damaged.png", png);
+    auto t = Resources::Load<Texture2D>("Art/damaged");
+    ASSERT_NE(t, nullptr) << "the header is read at once, the pixels when first needed";
+    EXPECT_EQ(t->width(), 6);
+    EXPECT_EQ(t->height(), 5);
+    EXPECT_EQ(t->GetPixel32(2, 2), (Color32{0, 0, 0, 0}));
+    EXPECT_TRUE(logs->Contains(LogLevel::Error, "Texture damaged is a broken PNG picture"));
+    EXPECT_EQ(t->pixels().size(), 30u);
+}
+
 TEST_F(TextureTest, SpriteRectanglesAndPivots) {
     auto t = Texture2D::Create(512, 512);
     auto s = Sprite::Create(t, {10, 412, 50, 100}, {0.5f, 0.5f}, 100);
