@@ -93,7 +93,7 @@ std::vector<CanvasBatch> UiSystem::Batches() {
 void UiSystem::Batches(std::vector<CanvasBatch>& out) {
     static std::vector<Canvas*> spareCanvases;
     static std::vector<Graphic*> spareOwn;
-    static std::vector<CanvasBatch> spareScratch;
+    static std::vector<CanvasBatch> spareSorted;
     Borrowed<Canvas*> canvases(spareCanvases);
     Borrowed<Graphic*> own(spareOwn);
     FindObjectsOfType(*canvases);
@@ -117,11 +117,20 @@ void UiSystem::Batches(std::vector<CanvasBatch>& out) {
         Collect(c->gameObject(), c, b.graphics, *own);
     }
     out.resize(used);
-    Borrowed<CanvasBatch> scratch(spareScratch);
-    StableSort(out, *scratch, [](const CanvasBatch& a, const CanvasBatch& b) {
-        return std::make_tuple(a.overlay ? 1 : 0, a.sortingLayer, a.sortingOrder) <
-               std::make_tuple(b.overlay ? 1 : 0, b.sortingLayer, b.sortingOrder);
+    // Sorted by index, then put in place by swaps: moving batches would hand their graphics
+    // lists' room from one to another and drop some, so the next frame would allocate again.
+    static std::vector<size_t> spareOrder, spareOrderScratch;
+    Borrowed<size_t> order(spareOrder), orderScratch(spareOrderScratch);
+    order->resize(used);
+    for (size_t i = 0; i < used; ++i) (*order)[i] = i;
+    StableSort(*order, *orderScratch, [&out](size_t a, size_t b) {
+        return std::make_tuple(out[a].overlay ? 1 : 0, out[a].sortingLayer, out[a].sortingOrder) <
+               std::make_tuple(out[b].overlay ? 1 : 0, out[b].sortingLayer, out[b].sortingOrder);
     });
+    Borrowed<CanvasBatch> sorted(spareSorted);
+    sorted->resize(used);
+    for (size_t i = 0; i < used; ++i) std::swap((*sorted)[i], out[(*order)[i]]);
+    std::swap(out, *sorted);
 }
 
 void UiSystem::EmitBatch(const CanvasBatch& batch, DrawList& out) {

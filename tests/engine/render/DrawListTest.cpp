@@ -259,6 +259,19 @@ TEST_F(DrawListTest, TextKeepsItsMarkupAndScalesWithTheCanvas) {
     EXPECT_EQ(t->plainText(), "Score 100");
 }
 
+TEST_F(DrawListTest, ManyCanvasesDrawByOrderThenCreationFrameAfterFrame) {
+    std::vector<std::string> names, expected;
+    for (int i = 0; i < 24; ++i) names.push_back("I" + std::to_string(i));
+    for (int i = 0; i < 24; ++i) AddImage(names[static_cast<size_t>(i)].c_str(), AddCanvas("C", (i * 7) % 5)->transform());
+    for (int order = 0; order < 5; ++order)
+        for (int i = 0; i < 24; ++i)
+            if ((i * 7) % 5 == order) expected.push_back(names[static_cast<size_t>(i)]);
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_EQ(AllNames(), expected) << "frame " << frame;
+    }
+}
+
 TEST_F(DrawListTest, NamesAndTextsAreThisFramesWhenTheirStorageIsHandedOn) {
     // Long strings keep storage of their own, which the next frame's commands take over.
     SpriteRenderer* sr = AddSprite("A sprite with a rather long name", 0);
