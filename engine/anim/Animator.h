@@ -72,7 +72,9 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer = 0) const;
 
-    // Advances by `deltaTime` seconds (0 applies the current pose and pending transitions).
+    // Advances by `deltaTime` seconds (0 applies the current pose and pending transitions). The
+    // animator system calls it; the frame hook of every component stays as it is.
+    using Component::Update;
     void Update(float deltaTime);
     // Binds the clips to the objects again (after the hierarchy below changed) and restarts.
     void Rebind();
