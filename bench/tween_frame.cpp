@@ -3,11 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/CountingAllocator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -15,21 +13,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The counting operator new hands out malloc'd memory, so its deletes free it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -68,14 +51,14 @@ void BM_TweenFrame(benchmark::State& state) {
     engine::Time::deltaTime = engine::Time::unscaledDeltaTime = 1.0f / 60.0f;
     for (int i = 0; i < 120; ++i) engine::detail::TweenManager::Update();  // past every first start
 
-    long before = g_allocations.load();
+    long before = bench::AllocationCount();
     long frames = 0;
     for (auto _ : state) {
         engine::detail::TweenManager::Update();
         ++frames;
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(std::max(1L, frames));
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max(1L, frames));
     state.counters["tweens"] = tween::ActiveCount();
     engine::Engine::Shutdown();
 }
