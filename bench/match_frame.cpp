@@ -87,78 +87,75 @@ game::GameController* BuildDenseMatch(int notes) {
     return m;
 }
 
-void BM_DenseMatchFrame(benchmark::State& state) {
-    engine::Debug::SetConsoleLevel(engine::LogLevel::Off);
-    auto dir = std::filesystem::temp_directory_path() / "tapline-bench-match";
-    engine::EngineConfig config;
-    config.dataDir = dir;
-    config.openLogFile = false;
-    engine::Engine::Init(std::move(config));
-    content::RegisterAll();
-    const int notes = static_cast<int>(state.range(0));
-    game::GameController* m = BuildDenseMatch(notes);
-    // One finger rests on the second lane.
-    engine::Camera* camera = m->mainCamera.get();
-    const engine::Vector3 finger = camera->WorldToScreenPoint({content::LaneX(1), -4.0f, 0});
-    engine::RawInputEvent down;
-    down.kind = engine::RawInputEvent::Kind::PointerDown;
-    down.position = {finger.x, finger.y};
-    engine::Input::Push(down);
-    // Let the first-frame work (starts, settles, the press) pass.
-    for (int i = 0; i < 120; ++i) engine::Engine::Step();
+// An engine holding the dense match, with one finger resting on the second lane and the
+// first-frame work (starts, settles, the press) behind it; the engine ends with the object.
+class DenseMatchRun {
+public:
+    DenseMatchRun(const char* folder, int notes) : dir_(std::filesystem::temp_directory_path() / folder) {
+        engine::Debug::SetConsoleLevel(engine::LogLevel::Off);
+        engine::EngineConfig config;
+        config.dataDir = dir_;
+        config.openLogFile = false;
+        engine::Engine::Init(std::move(config));
+        content::RegisterAll();
+        match = BuildDenseMatch(notes);
+        const engine::Vector3 finger = match->mainCamera.get()->WorldToScreenPoint({content::LaneX(1), -4.0f, 0});
+        engine::RawInputEvent down;
+        down.kind = engine::RawInputEvent::Kind::PointerDown;
+        down.position = {finger.x, finger.y};
+        engine::Input::Push(down);
+        for (int i = 0; i < 120; ++i) engine::Engine::Step();
+    }
+    ~DenseMatchRun() {
+        engine::Engine::Shutdown();
+        std::filesystem::remove_all(dir_);
+    }
+    DenseMatchRun(const DenseMatchRun&) = delete;
+    DenseMatchRun& operator=(const DenseMatchRun&) = delete;
 
+    game::GameController* match = nullptr;
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Runs `frame` once per benchmark iteration and reports the heap allocations it made per frame.
+template <class Frame>
+void MeasureFrames(benchmark::State& state, Frame frame) {
     long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
         const long before = bench::AllocationCount();
-        engine::Engine::Step();
+        frame();
         allocations += bench::AllocationCount() - before;
         ++frames;
     }
+    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+}
+
+void BM_DenseMatchFrame(benchmark::State& state) {
+    DenseMatchRun run("tapline-bench-match", static_cast<int>(state.range(0)));
+    MeasureFrames(state, [] { engine::Engine::Step(); });
+    game::GameController* m = run.match;
     state.counters["notes"] = static_cast<double>(m->boxSquarePool.usedObjects.size() +
                                                   m->boxSquareLongPool.usedObjects.size());
-    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
-    engine::Engine::Shutdown();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DenseMatchFrame)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The match's own share of that frame: the controller's frame step (touches, the spawner, the
 // scroll) and every note's per-frame checks against the tap line, without the engine's phases.
 void BM_DenseMatchLogic(benchmark::State& state) {
-    engine::Debug::SetConsoleLevel(engine::LogLevel::Off);
-    auto dir = std::filesystem::temp_directory_path() / "tapline-bench-match-logic";
-    engine::EngineConfig config;
-    config.dataDir = dir;
-    config.openLogFile = false;
-    engine::Engine::Init(std::move(config));
-    content::RegisterAll();
-    game::GameController* m = BuildDenseMatch(static_cast<int>(state.range(0)));
-    engine::Camera* camera = m->mainCamera.get();
-    const engine::Vector3 finger = camera->WorldToScreenPoint({content::LaneX(1), -4.0f, 0});
-    engine::RawInputEvent down;
-    down.kind = engine::RawInputEvent::Kind::PointerDown;
-    down.position = {finger.x, finger.y};
-    engine::Input::Push(down);
-    for (int i = 0; i < 120; ++i) engine::Engine::Step();
+    DenseMatchRun run("tapline-bench-match-logic", static_cast<int>(state.range(0)));
+    game::GameController* m = run.match;
     std::vector<game::BoxBase*> boxes;
     for (game::ObjectPool* pool : {&m->boxSquarePool, &m->boxSquareLongPool})
         for (const auto& ref : pool->usedObjects)
             if (ref) boxes.push_back(ref->GetComponent<game::BoxBase>());
-
-    long allocations = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const long before = bench::AllocationCount();
+    MeasureFrames(state, [m, &boxes] {
         m->UpdateMatch();
         for (game::BoxBase* box : boxes) box->Update();
-        allocations += bench::AllocationCount() - before;
-        ++frames;
-    }
+    });
     state.counters["notes"] = static_cast<double>(boxes.size());
-    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
-    engine::Engine::Shutdown();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DenseMatchLogic)->Arg(300)->Unit(benchmark::kMicrosecond);
 

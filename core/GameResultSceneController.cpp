@@ -38,10 +38,6 @@ GameOverController* PanelOf(const engine::Ref<engine::GameObject>& panel) {
     return go ? go->GetComponent<GameOverController>() : nullptr;
 }
 
-void Push(std::shared_ptr<GameActivity> activity) {
-    if (GameActivityCenter* bus = GameActivityCenter::Instance()) bus->PushActivity(std::move(activity));
-}
-
 }  // namespace
 
 const engine::OperationTable* GameResultSceneController::Operations() const {
@@ -71,10 +67,10 @@ void GameResultSceneController::ShowOutcomeScreen() {
     if (!handover) return;
     if (handover->gameResult != GameResultKind::WIN) {
         ShowGameOverScreen(engine::Ref<engine::Object>(handover->animCustomGameOver.get()));
-        Push(std::make_shared<MatchResultActivity>(handover->matchRecorder));
+        GameActivityCenter::Post(std::make_shared<MatchResultActivity>(handover->matchRecorder));
     } else {
         ShowResultScreen();
-        Push(std::make_shared<FinishedSongActivity>(handover->matchRecorder));
+        GameActivityCenter::Post(std::make_shared<FinishedSongActivity>(handover->matchRecorder));
     }
 }
 

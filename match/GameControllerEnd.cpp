@@ -55,10 +55,6 @@ GameMode CurrentMode() {
     return level ? level->gameMode : GameMode::FreePlay;
 }
 
-void PushActivity(std::shared_ptr<GameActivity> activity) {
-    if (GameActivityCenter* bus = GameActivityCenter::Instance()) bus->PushActivity(std::move(activity));
-}
-
 }  // namespace
 
 const engine::OperationTable* GameController::EndOperations() const {
@@ -234,13 +230,13 @@ void GameController::ReportMatchLost() {
     FillMatchRecord();
     std::shared_ptr<MatchRecorder> record = GetMatchRecorder();
     if (record) record->IsWin = false;
-    PushActivity(std::make_shared<MatchResultActivity>(record));
+    GameActivityCenter::Post(std::make_shared<MatchResultActivity>(record));
 }
 
 void GameController::PushFinishedGameActivity() {
     std::shared_ptr<MatchRecorder> record = GetMatchRecorder();
     engine::Debug::Log("PushFinishedGameActivity: " + (record ? record->ToString() : std::string()));
-    PushActivity(std::make_shared<FinishedSongActivity>(record));
+    GameActivityCenter::Post(std::make_shared<FinishedSongActivity>(record));
 }
 
 // --- A loss -------------------------------------------------------------------------------------

@@ -14,6 +14,10 @@ IGameActivityListener* GameActivityCenter::Entry::Get() const {
     return component ? listener : nullptr;
 }
 
+void GameActivityCenter::Post(std::shared_ptr<GameActivity> activity) {
+    if (GameActivityCenter* bus = Instance()) bus->PushActivity(std::move(activity));
+}
+
 void GameActivityCenter::PushActivity(std::shared_ptr<GameActivity> activity) {
     if (!activity) return;
     for (const auto& queued : activities_)

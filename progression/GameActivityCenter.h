@@ -22,6 +22,8 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
 public:
     // Queues the activity unless one with the same id is queued already.
     void PushActivity(std::shared_ptr<GameActivity> activity);
+    // Pushes to the bus of the run; without one (a scene tried on its own) the activity is dropped.
+    static void Post(std::shared_ptr<GameActivity> activity);
     // Adds the listener unless one with the same id is registered already.
     void Register(IGameActivityListener* listener);
     void Unregister(const IGameActivityListener* listener);

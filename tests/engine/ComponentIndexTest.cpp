@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RandomPick.h"
 
 using namespace engine;
 
@@ -53,13 +54,7 @@ class ComponentIndexTest : public testing_support::EngineTest {
 protected:
     std::vector<Ref<GameObject>> objects;
 
-    GameObject* Pick(std::mt19937& rng) {
-        std::vector<GameObject*> live;
-        for (auto& r : objects)
-            if (r) live.push_back(r.get());
-        if (live.empty()) return nullptr;
-        return live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(rng)];
-    }
+    GameObject* Pick(std::mt19937& rng) { return testing_support::PickLive(objects, rng); }
 
     void AddSome(GameObject* go, int kind) {
         switch (kind) {

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RandomPick.h"
 
 using namespace engine;
 
@@ -34,13 +35,7 @@ class TransformPoseTest : public testing_support::EngineTest {
 protected:
     std::vector<Ref<GameObject>> objects;
 
-    GameObject* Pick(std::mt19937& rng) {
-        std::vector<GameObject*> live;
-        for (auto& r : objects)
-            if (r) live.push_back(r.get());
-        if (live.empty()) return nullptr;
-        return live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(rng)];
-    }
+    GameObject* Pick(std::mt19937& rng) { return testing_support::PickLive(objects, rng); }
 
     static Vector3 Any(std::mt19937& rng, float lo, float hi) {
         std::uniform_real_distribution<float> d(lo, hi);
