@@ -187,6 +187,7 @@ void Engine::Shutdown() {
     Resources::UnloadAll();
     Modules::ShutdownAll();
     SceneManager::Reset();
+    SceneManager::ClearRegistry();  // the next start registers its scenes afresh
     Input::Reset();
     PlayerPrefs::Close();
     Debug::CloseLogFile();
