@@ -17,6 +17,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/web/WebTransfers.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -157,6 +158,7 @@ void Engine::Step() {
     RunHooks(Phase::Input);
     RunFixedSteps();
     World::RunUpdate();
+    detail::WebTransfers::Poll();  // answers that came in resume their routines in this frame
     Routines::ResumeReady(WaitSpec::Kind::None);
     Resources::CompleteQueued();
     RunHooks(Phase::Tweens);
@@ -185,6 +187,7 @@ void Engine::Shutdown() {
     Resources::UnloadAll();
     Modules::ShutdownAll();
     SceneManager::Reset();
+    SceneManager::ClearRegistry();  // the next start registers its scenes afresh
     Input::Reset();
     PlayerPrefs::Close();
     Debug::CloseLogFile();

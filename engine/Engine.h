@@ -1,8 +1,8 @@
 #pragma once
 // The frame loop and the engine's start and end.
 //
-// One frame: poll input -> fixed steps -> Update -> routines -> tweens -> LateUpdate -> animators
-// -> pending destroys -> pending scene loads -> render -> audio commands -> end-of-frame routines.
+// One frame: poll input -> fixed steps -> Update -> web transfers -> routines -> tweens -> LateUpdate
+// -> animators -> pending destroys -> pending scene loads -> render -> audio commands -> end-of-frame routines.
 // Media systems (tweens, animators, rendering, audio) plug in through phase hooks.
 
 #include <cstdint>

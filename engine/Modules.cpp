@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/web/WebTransfers.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,7 @@ void RegisterBuiltinModules(std::vector<EngineModule>& modules) {
     modules.push_back(detail::TweenModule());
     modules.push_back(AnimationModule());
     modules.push_back(AudioSystem::Module());
+    modules.push_back(detail::WebTransfers::Module());
 }
 
 }  // namespace engine

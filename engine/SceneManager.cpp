@@ -71,7 +71,30 @@ void Activate(const std::string& name) {
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const { return World::RootObjects(handle); }
 
+namespace {
+
+// The same builder: the same function, or another copy of the same callable type (one place in
+// the code registering again).
+bool SameBuilder(const SceneManager::Builder& a, const SceneManager::Builder& b) {
+    if (a.target_type() != b.target_type()) return false;
+    using Function = void (*)();
+    if (const Function* fa = a.target<Function>()) return *fa == *b.target<Function>();
+    return true;
+}
+
+}  // namespace
+
 void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    for (auto& r : S().scenes)
+        if (r.name == name) {
+            if (!SameBuilder(r.builder, builder))
+                Debug::LogError("Scene '" + name + "' already has a builder; a second one under that name is ignored");
+            return;
+        }
+    S().scenes.push_back({name, std::move(builder)});
+}
+
+void SceneManager::ReplaceScene(const std::string& name, Builder builder) {
     for (auto& r : S().scenes)
         if (r.name == name) {
             r.builder = std::move(builder);

@@ -29,7 +29,13 @@ public:
 class SceneManager {
 public:
     using Builder = std::function<void()>;
+    // A name takes one builder: registering the same builder again (the same function, or a copy
+    // of the same callable) changes nothing, and a different one under a taken name is an error
+    // line that keeps the first. The registry is emptied when the engine shuts down.
     static void RegisterScene(const std::string& name, Builder builder);
+    // Puts `builder` under `name` whether or not the name is taken: a stand-in a test puts in
+    // place of a content scene.
+    static void ReplaceScene(const std::string& name, Builder builder);
     static bool HasScene(const std::string& name);
     static std::vector<std::string> SceneNames();
 

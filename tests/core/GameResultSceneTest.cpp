@@ -60,7 +60,7 @@ class GameResultSceneTest : public testing_support::EngineTest {
         g_built.clear();
         for (const char* name : {"Game", "LevelSelect2", "ModeSelect2", "LevelSelectPebblon", "event-halloween"}) {
             std::string scene = name;
-            engine::SceneManager::RegisterScene(scene, [scene] { ++g_built[scene]; });
+            engine::SceneManager::ReplaceScene(scene, [scene] { ++g_built[scene]; });
         }
         {
             engine::ConstructionScope scope;

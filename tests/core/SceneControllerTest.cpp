@@ -276,7 +276,7 @@ TEST_F(GameEntryTest, TheNextSongOfARunKeepsTheRunScore) {
 }
 
 TEST_F(GameEntryTest, AStageSceneStartsItsStageAsAFreePlaySong) {
-    engine::SceneManager::RegisterScene("Game", BuildScreen);
+    engine::SceneManager::ReplaceScene("Game", BuildScreen);
     level->SetGameMode(GameMode::StoryMode);
     auto clip = engine::AudioClip::Create("test-inst", {});
     engine::SceneManager::RegisterScene("TryStage", [clip] {

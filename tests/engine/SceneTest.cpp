@@ -94,3 +94,72 @@ TEST_F(SceneTest, AnImmediateLoadCancelsAHeldBackgroundLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+int g_firstBuilds = 0;
+int g_secondBuilds = 0;
+void BuildFirst() { ++g_firstBuilds; }
+void BuildSecond() { ++g_secondBuilds; }
+
+// Registering under a taken name: the same builder again is harmless (content registers one
+// builder under several names, and registers again at every engine start); any other builder is
+// an error that keeps the first, never a silent swap of a scene.
+TEST_F(SceneTest, ATakenNameKeepsItsFirstBuilderAndASecondOneIsAnError) {
+    auto registerLambda = [] { SceneManager::RegisterScene("Lambda", [] { ++g_firstBuilds; }); };
+    struct Case {
+        const char* name;
+        std::function<void()> second;  // registers again under "Taken" (or "Lambda")
+        const char* scene;
+        int errors;
+    };
+    const Case cases[] = {
+        {"the same function", [] { SceneManager::RegisterScene("Taken", BuildFirst); }, "Taken", 0},
+        {"another function", [] { SceneManager::RegisterScene("Taken", BuildSecond); }, "Taken", 1},
+        {"a lambda", [] { SceneManager::RegisterScene("Taken", [] { ++g_secondBuilds; }); }, "Taken", 1},
+        {"the same lambda again", registerLambda, "Lambda", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::ReplaceScene("Taken", BuildFirst);
+        registerLambda();
+        g_firstBuilds = g_secondBuilds = 0;
+        logs->Clear();
+        c.second();
+        EXPECT_EQ(logs->Count(LogLevel::Error), c.errors);
+        if (c.errors) {
+            EXPECT_TRUE(logs->Contains(LogLevel::Error, "already has a builder"));
+        }
+        SceneManager::LoadScene(c.scene);
+        Step();
+        EXPECT_EQ(g_firstBuilds, 1);
+        EXPECT_EQ(g_secondBuilds, 0);
+    }
+}
+
+TEST_F(SceneTest, OneBuilderServesSeveralNamesAndAStandInReplacesOnPurpose) {
+    SceneManager::RegisterScene("Home", BuildFirst);
+    SceneManager::RegisterScene("HomeAlias", BuildFirst);
+    SceneManager::ReplaceScene("Home", BuildSecond);
+    EXPECT_EQ(logs->Count(LogLevel::Error), 0);
+    g_firstBuilds = g_secondBuilds = 0;
+    SceneManager::LoadScene("HomeAlias");
+    Step();
+    SceneManager::LoadScene("Home");
+    Step();
+    EXPECT_EQ(g_firstBuilds, 1);
+    EXPECT_EQ(g_secondBuilds, 1);
+}
+
+TEST_F(SceneTest, EachEngineStartRegistersItsScenesAfresh) {
+    SceneManager::ReplaceScene("Game", [] {});  // a stand-in for the content's match scene
+    SceneManager::RegisterScene("OnlyThisRun", BuildFirst);
+    logs->Clear();
+    Restart();  // registers the content again
+    EXPECT_FALSE(SceneManager::HasScene("OnlyThisRun"));
+    EXPECT_TRUE(SceneManager::HasScene("Game"));
+    EXPECT_TRUE(SceneManager::HasScene("LevelSelect2"));
+    EXPECT_EQ(logs->Count(LogLevel::Error), 0) << "the content registers each name once";
+}
+
+}  // namespace

@@ -308,7 +308,7 @@ class AdsBannerTest : public AdsManagerTest {
 protected:
     void SetUp() override {
         AdsManagerTest::SetUp();
-        engine::SceneManager::RegisterScene("Game", [] {});
+        engine::SceneManager::ReplaceScene("Game", [] {});
         testing_support::MakeLevelController(testing_support::MakeCatalogue({{"a", 1}}));
         StartManager();  // shows the banner once the network is up
         engine::SceneManager::LoadScene("Game");
