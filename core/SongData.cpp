@@ -67,6 +67,11 @@ std::vector<std::shared_ptr<Song>> SongData::GetFavoriteSongs() const {
     return favourites;
 }
 
+void SongData::AddSong(const std::string& songName, const std::string& fileId, const std::string& singer,
+                       const std::string& id) {
+    listSong.push_back(std::make_shared<Song>(id, fileId, songName, singer, false, false, true, true));
+}
+
 std::shared_ptr<Song> SongData::FindSong(std::string_view id) const {
     for (const auto& song : listSong)
         if (song->id == id) return song;

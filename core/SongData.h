@@ -27,6 +27,9 @@ public:
     std::vector<std::shared_ptr<Song>> GetFavoriteSongs() const;
     // The first song with that id, or none.
     std::shared_ptr<Song> FindSong(std::string_view id) const;
+    // Catalogue tools: empty the catalogue; add a plain locked song.
+    void ClearSongs() { listSong.clear(); }
+    void AddSong(const std::string& songName, const std::string& fileId, const std::string& singer, const std::string& id);
 
     // Reads a catalogue text. A text that is not a catalogue is one error log and an empty
     // catalogue, never none; `name` names it in the log.

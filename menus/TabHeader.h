@@ -39,10 +39,10 @@ public:
     void Start() override;
     void DisableAllTab();
 
-private:
+protected:
     friend class TabHeader;
     void CollectTabs();
-    bool collected_ = false;
+    bool collected_ = false;  // `tabs` holds the group; groups built by hand set it themselves
 };
 
 }  // namespace game
