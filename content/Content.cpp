@@ -9,6 +9,7 @@
 #include "content/prefabs/StagePrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChartCheckScene.h"
+#include "content/scenes/FreePlayScene.h"
 #include "content/scenes/GameResultScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LauncherScene.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
     RegisterHudPrefabs();
     RegisterBootScene();
     RegisterLauncherScene();
+    RegisterFreePlayScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
     RegisterCharacterPrefabs();

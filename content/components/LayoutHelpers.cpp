@@ -34,4 +34,20 @@ void VerticalStack::Arrange() {
     }
 }
 
+void HorizontalStack::LateUpdate() { Arrange(); }
+
+void HorizontalStack::Arrange() {
+    float x = 0.0f;
+    for (engine::Transform* child : transform()->children()) {
+        auto* rt = dynamic_cast<RectTransform*>(child);
+        if (!rt || !child->gameObject()->activeSelf()) continue;
+        rt->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+        rt->SetPivot({0.0f, 0.5f});
+        rt->SetAnchoredPosition({x, 0.0f});
+        x += rt->size().x + spacing;
+    }
+    if (auto* own = gameObject()->transformAs<RectTransform>())
+        own->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, std::max(0.0f, x - spacing));
+}
+
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
-// Two small layout aids of the authored interface: a text whose rectangle takes the size of its
-// text, and a column that stacks its active children from the top.
+// Small layout aids of the authored interface: a text whose rectangle takes the size of its
+// text, a column that stacks its active children from the top, and a row that lines them up from
+// the left.
 
 #include "engine/Component.h"
 
@@ -16,6 +17,15 @@ public:
 
 // Places its active children one under the other from its top edge, `spacing` apart.
 class VerticalStack : public engine::ComponentOf<VerticalStack> {
+public:
+    float spacing = 12.0f;
+    void LateUpdate() override;
+    void Arrange();
+};
+
+// Places its active children side by side from its left edge, `spacing` apart, and takes the
+// width they need (so a horizontal scroll view over it scrolls exactly that far).
+class HorizontalStack : public engine::ComponentOf<HorizontalStack> {
 public:
     float spacing = 12.0f;
     void LateUpdate() override;

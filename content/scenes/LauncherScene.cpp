@@ -176,8 +176,7 @@ void BuildLauncher() {
 
 void RegisterLauncherScene() {
     engine::SceneManager::RegisterScene(kLauncherScene, BuildLauncher);
-    // Until the menus are built, the launcher is where home is.
-    engine::SceneManager::RegisterScene(game::SceneController::SCENE_LEVEL_SELECT, BuildLauncher);
+    // Until mode select is built, the free-play list's Back lands here.
     engine::SceneManager::RegisterScene(game::SceneController::SCENE_MODE_SELECT, BuildLauncher);
 }
 
