@@ -76,8 +76,9 @@ void GameStatic::UnlockSong(const std::string& key, int /*unused*/) {
 int GameStatic::getFirstSongLock() {
     if (!LevelController::ins) return 0;
     const auto& songs = LevelController::ins->listSong;
+    // A song free in the catalogue is open whatever the stored flags say.
     for (size_t k = 0; k < songs.size(); ++k)
-        if (!isSongUnlock(songs[k]->id)) return k >= 1 ? static_cast<int>(k) - 1 : 0;
+        if (!songs[k]->unlock() && !isSongUnlock(songs[k]->id)) return k >= 1 ? static_cast<int>(k) - 1 : 0;
     return 0;
 }
 
