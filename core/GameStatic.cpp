@@ -1,10 +1,15 @@
 #include "core/GameStatic.h"
 
+#include <algorithm>
+
 #include "core/GameConfig.h"
 #include "core/GameStatics.h"
 #include "core/LevelController.h"
 #include "core/StringUtils.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "menus/ListSongController.h"
+#include "services/ImageDownloader.h"
 
 namespace game {
 namespace {
@@ -84,6 +89,29 @@ int GameStatic::getFirstSongLock() {
 
 std::shared_ptr<Song> GameStatic::getSongByID(const std::string& songId) {
     return LevelController::ins ? LevelController::ins->GetSong(songId) : nullptr;
+}
+
+bool GameStatic::hasSongData(const std::string& songId) {
+    const auto& ids = ListSongController::listSongIds;
+    if (std::find(ids.begin(), ids.end(), songId) != ids.end()) return true;
+    return ImageDownloader::isFileExist("/" + songId + ".json");
+}
+
+void GameStatic::unlockRandomSong(int /*unused*/) {
+    if (!LevelController::ins) return;
+    std::vector<std::shared_ptr<Song>> locked;
+    for (const auto& song : LevelController::ins->listSong)
+        if (!song->unlock() && !isSongUnlock(song->id)) locked.push_back(song);
+    if (locked.empty()) return;
+    // The draw leaves out the last locked song, as the unlock prompt always has.
+    const int count = static_cast<int>(locked.size());
+    const int index = count > 1 ? engine::Random::Range(0, count - 1) : 0;
+    const std::string id = locked[static_cast<size_t>(index)]->id;
+    setSongStatus(id, 1);
+    setLastSongsUnlock(id);
+    countTotalNumberSongUnlock();
+    if (const GameStatic* statics = ins.get())
+        if (ListSongController* list = statics->listSongController.get()) list->reload();
 }
 
 std::string GameStatic::MakeKeyForPebblonMode(const std::string& id) { return PREFIX_TWO_JONDAL + id; }

@@ -61,6 +61,12 @@ public:
     // song, or when every song is unlocked).
     static int getFirstSongLock();
     static std::shared_ptr<Song> getSongByID(const std::string& songId);
+    // Whether the song's data is at hand: a song the list names as built in, or one whose data file
+    // was downloaded to the data folder.
+    static bool hasSongData(const std::string& songId);
+    // Unlocks one locked song of the play state's list, drawn at random (the argument is not used),
+    // records it as the latest unlock and refreshes the scene's song list; nothing when none is locked.
+    static void unlockRandomSong(int unused = 0);
 
     // Per-mode song keys.
     static std::string MakeKeyForPebblonMode(const std::string& id);  // "-2jondal" + id

@@ -321,3 +321,24 @@ TEST_F(SongListTest, NeighboursAndLookUpsFollowThePlayList) {
     list->unlockAllSong();
     EXPECT_TRUE(logs->Contains("Song Data is null"));
 }
+
+TEST_F(SongListTest, RandomUnlockTakesALockedSongButNeverTheLastAndRefreshesTheList) {
+    Build();
+    list->loadListSong(ListSongController::ALL_SONGS, false);
+    // Locked: s2 s3 s4 online s6 s7 gone s9 (tutorial and free are free in the catalogue).
+    for (int i = 0; i < 7; ++i) GameStatic::unlockRandomSong(0);
+    EXPECT_FALSE(GameStatic::isSongUnlock("s9")) << "the last locked song is never drawn while others are";
+    EXPECT_EQ(GameStatic::getTotalNumberSongUnlock(), 7);
+    GameStatic::unlockRandomSong(0);
+    EXPECT_TRUE(GameStatic::isSongUnlock("s9")) << "alone, it is";
+    EXPECT_EQ(GameStatic::getListLastSongsUnlock().size(), std::min<size_t>(8, GameConfig::maxLastUnlockedSongs));
+    GameStatic::unlockRandomSong(0);
+    EXPECT_EQ(GameStatic::getTotalNumberSongUnlock(), 8) << "nothing left to unlock";
+    Step();
+    EXPECT_FALSE(RowAt(9)->iconLock->activeSelf()) << "the rows show it";
+
+    EXPECT_FALSE(GameStatic::hasSongData("s2"));
+    ListSongController::listSongIds = {"s2"};
+    EXPECT_TRUE(GameStatic::hasSongData("s2"));
+    ListSongController::listSongIds.clear();
+}
