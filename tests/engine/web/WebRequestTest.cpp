@@ -15,7 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebTransfers.h"
-#include "tests/engine/web/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
