@@ -3,6 +3,8 @@
 // texture downloads, routines awaiting a request, and what the log may show.
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <chrono>
 #include <filesystem>
@@ -312,6 +314,55 @@ TEST_F(WebRequestTest, QueriesHeadersAndBodiesNeverReachTheLog) {
     Send(big);
     EXPECT_TRUE(logs->Contains(LogLevel::Warning, refusing.Url("/ok"))) << "the address shows, without its query";
     EXPECT_FALSE(LogsMention(kSecret));
+}
+
+// An https server on 127.0.0.1 with a certificate it signed itself, as an impostor would have.
+class SelfSignedServer {
+public:
+    SelfSignedServer() : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256")), cert_(X509_new()) {
+        ASN1_INTEGER_set(X509_get_serialNumber(cert_), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert_), -60);
+        X509_gmtime_adj(X509_getm_notAfter(cert_), 3600);
+        X509_set_pubkey(cert_, key_);
+        X509_NAME* name = X509_get_subject_name(cert_);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(cert_, name);
+        X509_sign(cert_, key_, EVP_sha256());
+        server_ = std::make_unique<httplib::SSLServer>(cert_, key_);
+        server_->Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~SelfSignedServer() {
+        server_->stop();
+        thread_.join();
+        server_.reset();
+        X509_free(cert_);
+        EVP_PKEY_free(key_);
+    }
+    int port() const { return port_; }
+
+private:
+    EVP_PKEY* key_;
+    X509* cert_;
+    std::unique_ptr<httplib::SSLServer> server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+TEST_F(WebRequestTest, AnHttpsServerWhoseCertificateNobodyVouchesForIsRefused) {
+    SelfSignedServer tls;
+    httplib::SSLClient trusting("127.0.0.1", tls.port());
+    trusting.enable_server_certificate_verification(false);
+    auto answer = trusting.Get("/ok");
+    ASSERT_TRUE(answer) << "the server answers a client that does not check";
+    EXPECT_EQ(answer->body, "hello");
+
+    auto request = Send(WebRequest::Get("https://127.0.0.1:" + std::to_string(tls.port()) + "/ok"));
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_NE(request->error().find("SSL"), std::string::npos) << request->error();
+    EXPECT_EQ(request->downloadHandler().text(), "");
 }
 
 TEST(WebRequestUrl, LoggableAddressesKeepOnlySchemeHostAndPath) {
