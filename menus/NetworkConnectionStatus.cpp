@@ -79,13 +79,13 @@ void NetworkConnectionStatus::checkNetwork(std::function<void(bool)> callback) {
 
 engine::Routine NetworkConnectionStatus::OneShot(std::function<void(bool)> callback) {
     auto request = Ping(checkNetworkURL, timeoutSeconds);
-    co_await engine::Await(request->SendWebRequest());
+    co_await request->SendWebRequest();
     if (callback) callback(EndedWithoutError(*request));
 }
 
 engine::Routine NetworkConnectionStatus::PeriodicFetch() {
     auto request = Ping(checkNetworkURL, timeoutSeconds);
-    co_await engine::Await(request->SendWebRequest());
+    co_await request->SendWebRequest();
     numberError = EndedWithoutError(*request) ? 0 : numberError + 1;
     if (numberError < checkNetworkCount) {
         isConnected = true;

@@ -40,7 +40,7 @@ public:
     std::shared_ptr<WebRequest> request;
     int resumedAt = -1;
     Routine Fetch() {
-        co_await Await(request->SendWebRequest());
+        co_await request->SendWebRequest();
         resumedAt = Time::frameCount;
     }
 };
