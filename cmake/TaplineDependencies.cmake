@@ -15,6 +15,7 @@ pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 if(TAPLINE_BUILD_TESTS)
   find_package(GTest REQUIRED)
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  find_package(OpenSSL REQUIRED)  # the web tests sign a certificate of their own
 endif()
 if(TAPLINE_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -4,7 +4,7 @@
 //
 //   auto request = WebRequest::Get(url);
 //   request->SetRequestHeader("Accept", "application/json");
-//   co_await Await(request->SendWebRequest());      // from a routine
+//   co_await request->SendWebRequest();             // from a routine (or Await(operation))
 //   if (request->result() == WebRequest::Result::Success) Use(request->downloadHandler().text());
 //
 // Rules:
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/AsyncOperation.h"
+#include "engine/Routine.h"
 #include "engine/web/DownloadHandler.h"
 
 namespace engine {
@@ -49,6 +50,11 @@ public:
 private:
     std::weak_ptr<WebRequest> request_;
 };
+
+// A routine awaits a sent request directly: co_await request->SendWebRequest();
+inline detail::WaitAwaiter operator co_await(std::shared_ptr<WebRequestAsyncOperation> operation) {
+    return Await(std::move(operation));
+}
 
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:

@@ -35,9 +35,12 @@ struct Transfer {
     }
 };
 
+using Ended = std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>>;
+
 struct State {
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers;
+    Ended ended;  // kept from poll to poll, so polling running transfers keeps its room
 };
 
 State& S() {
@@ -77,8 +80,9 @@ std::string_view Trim(std::string_view s) {
 
 size_t BodyCap(const WebRequest& r) { return r.maxBodyBytes > 0 ? r.maxBodyBytes : WebRequest::kDefaultMaxBodyBytes; }
 
+// Not above 0 (or not a number) takes the default; anything beyond a day is a day.
 long Millis(float seconds, float fallback) {
-    float s = seconds > 0 ? seconds : fallback;
+    float s = seconds > 0 ? std::min(seconds, 86400.0f) : fallback;
     return std::max(1L, static_cast<long>(s * 1000.0f));
 }
 
@@ -276,7 +280,8 @@ void WebTransfers::Poll() {
         curl_multi_perform(s.multi, &running);
     }
     // Ended transfers are taken off the list before their callbacks run, which may send more.
-    std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> ended;
+    Ended ended = std::move(s.ended);
+    ended.clear();
     if (s.multi) {
         int left = 0;
         while (CURLMsg* m = curl_multi_info_read(s.multi, &left)) {
@@ -295,6 +300,8 @@ void WebTransfers::Poll() {
         if (t->easy && s.multi) curl_multi_remove_handle(s.multi, t->easy);
         Access::End(*t, code, false);
     }
+    ended.clear();
+    s.ended = std::move(ended);
 }
 
 int WebTransfers::ActiveCount() { return static_cast<int>(S().transfers.size()); }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -75,6 +76,40 @@ TEST(SourceRulesTest, LambdasInsideCoAwaitCaptureNothingWithADestructor) {
         }
     }
     for (const auto& p : problems) ADD_FAILURE() << p;
+}
+
+// libcurl is driven from one place, the web layer's transfer list, so every request gets the
+// same timeouts, schemes and checks; cpp-httplib is for the tests' loopback servers and the
+// backend program. Neither goes into a header the game includes: each costs seconds of compile
+// time in every file that includes it.
+TEST(SourceRulesTest, CurlAndHttplibStayInTheirOwnFiles) {
+    struct Rule {
+        const char* include;
+        std::vector<std::string> allowed;  // files under the source tree that may include it
+    };
+    const Rule rules[] = {
+        {"<curl/", {"engine/web/WebTransfers.cpp"}},
+        {"<httplib.h>", {}},
+    };
+    for (const Rule& rule : rules) {
+        SCOPED_TRACE(rule.include);
+        for (const char* folder : {"engine", "platform", "core", "chart", "match", "presentation", "menus", "modes",
+                                   "progression", "services", "content", "app"}) {
+            fs::path root = fs::path(TAPLINE_SOURCE_DIR) / folder;
+            if (!fs::exists(root)) continue;
+            for (const auto& entry : fs::recursive_directory_iterator(root)) {
+                auto ext = entry.path().extension();
+                if (ext != ".cpp" && ext != ".h") continue;
+                std::string relative = fs::relative(entry.path(), TAPLINE_SOURCE_DIR).string();
+                std::ifstream in(entry.path());
+                std::stringstream ss;
+                ss << in.rdbuf();
+                bool includes = ss.str().find(std::string("#include ") + rule.include) != std::string::npos;
+                bool allowed = std::find(rule.allowed.begin(), rule.allowed.end(), relative) != rule.allowed.end();
+                if (includes && !allowed) ADD_FAILURE() << relative << " includes " << rule.include;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A real HTTP server on 127.0.0.1 (a port the system picks) running in the test process, with
-// the answers the web tests need, and a port that refuses connections.
+// A real HTTP server on 127.0.0.1 (a port the system picks) running in the test process, and a
+// port that refuses connections. Only for test programs that link PkgConfig::HTTPLIB.
 
 #include <httplib.h>
 #include <netinet/in.h>

@@ -3,6 +3,8 @@
 // texture downloads, routines awaiting a request, and what the log may show.
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <chrono>
 #include <filesystem>
@@ -38,7 +40,7 @@ public:
     std::shared_ptr<WebRequest> request;
     int resumedAt = -1;
     Routine Fetch() {
-        co_await Await(request->SendWebRequest());
+        co_await request->SendWebRequest();
         resumedAt = Time::frameCount;
     }
 };
@@ -183,6 +185,78 @@ TEST_F(WebRequestTest, MethodsSendTheirHeadersAndBodies) {
         << "a larger body goes at once, without waiting for a continue answer";
 }
 
+// One connection on a raw socket, whose request is kept as it came (the loopback server does not
+// hand a handler the body of a GET).
+class RawCapture {
+public:
+    RawCapture() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd_, 1);
+        socklen_t len = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RawCapture() {
+        ::shutdown(fd_, SHUT_RDWR);  // lets accept go when nobody came
+        if (thread_.joinable()) thread_.join();
+        ::close(fd_);
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    // The request's bytes, once the connection is over.
+    const std::string& request() {
+        if (thread_.joinable()) thread_.join();
+        return request_;
+    }
+
+private:
+    void Serve() {
+        int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        char buffer[4096];
+        std::string text;
+        while (!Complete(text)) {
+            ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            text.append(buffer, static_cast<size_t>(n));
+        }
+        request_ = text;
+        const char answer[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        ::send(c, answer, sizeof answer - 1, 0);
+        ::close(c);
+    }
+    static bool Complete(const std::string& text) {
+        size_t end = text.find("\r\n\r\n");
+        if (end == std::string::npos) return false;
+        size_t at = text.find("Content-Length: ");
+        size_t length = at == std::string::npos || at > end ? 0 : std::stoul(text.substr(at + 16));
+        return text.size() >= end + 4 + length;
+    }
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::string request_;
+};
+
+TEST_F(WebRequestTest, AGetCarriesABodyWhenGivenOne) {
+    RawCapture raw;
+    auto request = WebRequest::Get(raw.Url("/search"));
+    request->SetBody("q=night");
+    request->SetRequestHeader("X-Token", "t-2");
+    Send(request);
+    EXPECT_EQ(request->result(), Result::Success) << request->error();
+    EXPECT_EQ(request->downloadHandler().text(), "ok");
+    const std::string& sent = raw.request();
+    EXPECT_EQ(sent.rfind("GET /search HTTP/1.1\r\n", 0), 0u) << sent;
+    EXPECT_NE(sent.find("\r\nX-Token: t-2\r\n"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("\r\nContent-Length: 7\r\n"), std::string::npos) << sent;
+    EXPECT_EQ(sent.substr(sent.size() - 11), "\r\n\r\nq=night") << sent;
+}
+
 TEST_F(WebRequestTest, AnswerHeadersAreReadWithoutRegardToCase) {
     auto request = Send(WebRequest::Get(server.Url("/ok")));
     EXPECT_EQ(request->GetResponseHeader("x-answer"), "yes");
@@ -312,6 +386,55 @@ TEST_F(WebRequestTest, QueriesHeadersAndBodiesNeverReachTheLog) {
     Send(big);
     EXPECT_TRUE(logs->Contains(LogLevel::Warning, refusing.Url("/ok"))) << "the address shows, without its query";
     EXPECT_FALSE(LogsMention(kSecret));
+}
+
+// An https server on 127.0.0.1 with a certificate it signed itself, as an impostor would have.
+class SelfSignedServer {
+public:
+    SelfSignedServer() : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256")), cert_(X509_new()) {
+        ASN1_INTEGER_set(X509_get_serialNumber(cert_), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert_), -60);
+        X509_gmtime_adj(X509_getm_notAfter(cert_), 3600);
+        X509_set_pubkey(cert_, key_);
+        X509_NAME* name = X509_get_subject_name(cert_);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(cert_, name);
+        X509_sign(cert_, key_, EVP_sha256());
+        server_ = std::make_unique<httplib::SSLServer>(cert_, key_);
+        server_->Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~SelfSignedServer() {
+        server_->stop();
+        thread_.join();
+        server_.reset();
+        X509_free(cert_);
+        EVP_PKEY_free(key_);
+    }
+    int port() const { return port_; }
+
+private:
+    EVP_PKEY* key_;
+    X509* cert_;
+    std::unique_ptr<httplib::SSLServer> server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+TEST_F(WebRequestTest, AnHttpsServerWhoseCertificateNobodyVouchesForIsRefused) {
+    SelfSignedServer tls;
+    httplib::SSLClient trusting("127.0.0.1", tls.port());
+    trusting.enable_server_certificate_verification(false);
+    auto answer = trusting.Get("/ok");
+    ASSERT_TRUE(answer) << "the server answers a client that does not check";
+    EXPECT_EQ(answer->body, "hello");
+
+    auto request = Send(WebRequest::Get("https://127.0.0.1:" + std::to_string(tls.port()) + "/ok"));
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_NE(request->error().find("SSL"), std::string::npos) << request->error();
+    EXPECT_EQ(request->downloadHandler().text(), "");
 }
 
 TEST(WebRequestUrl, LoggableAddressesKeepOnlySchemeHostAndPath) {
