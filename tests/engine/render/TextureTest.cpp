@@ -1,5 +1,6 @@
 // Pictures from files and bytes: PNG round trips, resource loading and what bad files do.
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/Files.h"
@@ -45,6 +46,19 @@ std::string JpegClaiming(uint16_t width, uint16_t height) {
     j += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
     j += "\xff\xd9";
     return j;
+}
+
+// A real JPEG of one colour, encoded by the same library that decodes it.
+std::string SolidJpeg(int width, int height, Color32 c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    std::string out(64 * 1024, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(out.data(), int(out.size()));
+    const bool saved = IMG_SaveJPG_RW(s, rw, 0, 95) == 0;
+    out.resize(saved ? size_t(SDL_RWtell(rw)) : 0);
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return out;
 }
 
 class TextureTest : public testing_support::EngineTest {
@@ -156,6 +170,22 @@ TEST_F(TextureTest, AHeaderOverTheSizeLimitIsRefusedBeforeAnyDecode) {
         EXPECT_TRUE(logs->Contains(LogLevel::Error, line));
         EXPECT_EQ(logs->Count(LogLevel::Error), 1) << "no decoder ran to report anything else";
     }
+}
+
+TEST_F(TextureTest, AJpegWithinTheLimitIsSizedFromItsFrameHeaderAndDecoded) {
+    const std::string jpeg = SolidJpeg(12, 7, Color32{200, 40, 40, 255});
+    ASSERT_FALSE(jpeg.empty()) << "this SDL_image cannot write JPEG";
+    const ImageHeader header = ReadImageHeader(jpeg.data(), jpeg.size());
+    EXPECT_EQ(header.format, ImageFormat::Jpeg);
+    EXPECT_EQ(header.width, 12u);
+    EXPECT_EQ(header.height, 7u);
+    Texture2D t;
+    ASSERT_TRUE(t.LoadImage(jpeg));
+    EXPECT_EQ(t.width(), 12);
+    EXPECT_EQ(t.height(), 7);
+    const Color32 c = t.GetPixel32(6, 3);
+    EXPECT_NEAR(c.r, 200, 8);
+    EXPECT_NEAR(c.g, 40, 8);
 }
 
 TEST_F(TextureTest, AnOversizedPictureFileIsRefusedWithOneLineThatNamesIt) {
