@@ -35,7 +35,8 @@ int Run(const RunOptions& options) {
         config.screenshotFile = options.screenshot;
         config.screenshotFrame = options.screenshotFrame.value_or(options.frames ? *options.frames : 60);
     }
-    config.dataDir = options.dataDir.empty() ? engine::Engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    config.dataDir =
+        options.dataDir.empty() ? engine::Engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
     // Taken before the engine truncates the log or reads the preferences of a folder in use.
     InstanceLock lock;
     if (lock.Acquire(config.dataDir) == InstanceLock::Outcome::HeldElsewhere) {

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"tapline - a four-lane touch rhythm game"};
     cli.set_version_flag("--version", std::string("tapline ") + TAPLINE_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window or sound, on a stepping clock");
-    cli.add_option("--frames", options.frames, "End the run after this many frames (windowed too)")->check(AtLeast(1));
+    cli.add_option("--frames", options.frames, "End the run after this many frames (windowed too)")
+        ->check(AtLeast(1));
     cli.add_option("--scene", options.scene, "First scene to open");
     cli.add_option("--data-dir", options.dataDir, "Folder for saves, preferences and logs (one tapline at a time)");
     cli.add_option("--content-dir", options.contentDir, "Folder of the game's content");

@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
-std::string TemporaryName(const fs::path& path) { return path.string() + std::string(kTemporaryMark) + std::to_string(::getpid()); }
+std::string TemporaryName(const fs::path& path) {
+    return path.string() + std::string(kTemporaryMark) + std::to_string(::getpid());
+}
 
 // The writer's process id when `name` is one of our temporaries ("<target>.tmp-<digits>").
 std::optional<pid_t> TemporaryOwner(const std::string& name) {
@@ -166,7 +168,8 @@ int Files::OpenForWriting(const fs::path& root, std::string_view relative, Write
     if (!path) return refuse(std::string(relative) + " leads out of " + root.string());
     // O_NOFOLLOW closes the gap between the look above and the open; O_NONBLOCK keeps a named
     // pipe from holding the open until a reader comes.
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (mode == WriteMode::Append ? O_APPEND : 0);
+    const int flags =
+        O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (mode == WriteMode::Append ? O_APPEND : 0);
     int fd = ::open(path->c_str(), flags, 0644);
     if (fd < 0) {
         if (errno == ELOOP) return refuse(path->string() + " is a symbolic link, which is not followed");

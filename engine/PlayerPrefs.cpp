@@ -96,9 +96,8 @@ Attempt LoadAll(sqlite3* db, bool createTable) {
     sqlite3_finalize(check);
     if (!sound) return failed;
     if (createTable) {
-        if (Attempt a = Run(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
-            a.failure != Failure::None)
-            return a;
+        Attempt a = Run(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+        if (a.failure != Failure::None) return a;
     }
     sqlite3_stmt* q = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &q, nullptr);

@@ -60,13 +60,15 @@ void SettingsReader::Whole(std::string_view key, int& value, int low, int high) 
     const engine::JsonNode& v = node_[key];
     const double given = v.IsNumber() ? v.AsDouble() : NAN;
     if (!std::isfinite(given) || given != std::trunc(given)) {
-        Warn(key, "should be a whole number, not " + v.ToString(), "the default " + std::to_string(value) + " is used");
+        Warn(key, "should be a whole number, not " + v.ToString(),
+             "the default " + std::to_string(value) + " is used");
         return;
     }
     const double clamped = std::clamp(given, double(low), double(high));
     value = int(clamped);
     if (clamped != given)
-        Warn(key, "is " + Shortest(given) + ", out of the range " + std::to_string(low) + " to " + std::to_string(high),
+        Warn(key,
+             "is " + Shortest(given) + ", out of the range " + std::to_string(low) + " to " + std::to_string(high),
              std::to_string(value) + " is used");
 }
 

@@ -59,8 +59,8 @@ void Texture2D::SetPixels32(std::vector<Color32> pixels, int width, int height) 
 bool Texture2D::LoadImage(const std::string& bytes) {
     const ImageHeader header = ReadImageHeader(bytes.data(), bytes.size());
     if (header.TooLarge()) {
-        Debug::LogError("Texture " + (name.empty() ? std::string("(unnamed)") : name) + " is refused: its header gives " +
-                        header.DescribeLimit() + "; it is not decoded");
+        Debug::LogError("Texture " + (name.empty() ? std::string("(unnamed)") : name) +
+                        " is refused: its header gives " + header.DescribeLimit() + "; it is not decoded");
         return false;
     }
     int w = 0, h = 0;

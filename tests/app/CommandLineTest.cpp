@@ -116,7 +116,8 @@ TEST_F(CommandLineTest, ASecondGameOnTheSameDataFolderSaysSoAndExitsTwo) {
     ASSERT_EQ(posix_spawn(&first.pid, TAPLINE_EXE, &quiet, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&quiet);
     const std::string lockFile = data + "/tapline.lock";
-    for (int i = 0; i < 400 && !FolderLocked(lockFile); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 400 && !FolderLocked(lockFile); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(FolderLocked(lockFile)) << "the first game never took the folder";
 
     EXPECT_EQ(Tapline("--headless --scene RenderTest --frames 2 --data-dir " + data), 2);

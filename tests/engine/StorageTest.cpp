@@ -231,9 +231,11 @@ TEST_F(StorageTest, TheLogFileIsNeverOpenedThroughALinkOrAsAnythingButAPlainFile
     const Case cases[] = {
         {"a link out of the folder", [&](const fs::path& log) { fs::create_symlink(target, log); },
          "is a symbolic link, which is not followed"},
-        {"a link inside the folder", [](const fs::path& log) { fs::create_symlink(log.parent_path() / "other", log); },
+        {"a link inside the folder",
+         [](const fs::path& log) { fs::create_symlink(log.parent_path() / "other", log); },
          "is a symbolic link, which is not followed"},
-        {"a named pipe", [](const fs::path& log) { ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0); }, "is not a plain file"},
+        {"a named pipe", [](const fs::path& log) { ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0); },
+         "is not a plain file"},
     };
     int row = 0;
     for (const Case& c : cases) {
