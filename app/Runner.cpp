@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "app/InstanceLock.h"
 #include "content/Content.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -34,7 +35,15 @@ int Run(const RunOptions& options) {
         config.screenshotFile = options.screenshot;
         config.screenshotFrame = options.screenshotFrame.value_or(options.frames ? *options.frames : 60);
     }
-    config.dataDir = options.dataDir;
+    config.dataDir =
+        options.dataDir.empty() ? engine::Engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    // Taken before the engine truncates the log or reads the preferences of a folder in use.
+    InstanceLock lock;
+    if (lock.Acquire(config.dataDir) == InstanceLock::Outcome::HeldElsewhere) {
+        std::cerr << "tapline: another tapline is already running on the data folder " << config.dataDir.string()
+                  << "; this one exits\n";
+        return 2;
+    }
     config.contentDir = options.contentDir;
     config.seed = options.seed;
     config.audioBufferFrames = options.audioBufferFrames;

@@ -22,7 +22,7 @@ struct RunOptions {
 };
 
 // The process exit code: 0; 1 when a headless run logged an error or the first scene is unknown;
-// 2 when the window cannot be opened.
+// 2 when the window cannot be opened or another tapline runs on the same data folder.
 int Run(const RunOptions& options);
 
 }  // namespace app

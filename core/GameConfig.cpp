@@ -110,7 +110,7 @@ void GameConfig::ApplyDefaults() {
     shortVideoUrl = "";
     videoChannelUrl = kVideoChannelUrl;
 
-    versionName = "3.5.0";
+    versionName = TAPLINE_VERSION;  // the build's one version, which --version prints too
     defaultLastSongId = "";
     defaultSongDataVersion = 5;
     defaultClientSongCount = 40;

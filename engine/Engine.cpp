@@ -101,6 +101,12 @@ void RunFixedSteps() {
     if (guard >= 8) s.fixedAccumulator = 0;  // do not spiral after a long stall
 }
 
+// Saves that a kill caught between writing and renaming leave their temporary behind.
+void RemoveStaleTemporaries(const fs::path& data) {
+    if (int removed = Files::RemoveStaleTemporaries(data); removed > 0)
+        Debug::Log("Removed " + std::to_string(removed) + " temporary file(s) left by a save that was cut short");
+}
+
 }  // namespace
 
 fs::path Engine::DefaultDataDir() {
@@ -141,8 +147,9 @@ bool Engine::Init(EngineConfig config) {
         Debug::LogError("The data folder cannot be written (" + (error.empty() ? data.string() : error) +
                         "); progress is kept in memory for this run only");
         ok = false;
-    } else if (config.openLogFile) {
-        Debug::OpenLogFile((data / "tapline.log").string());
+    } else {
+        if (config.openLogFile) Debug::OpenLogFile(data.string(), Engine::kLogFileName);
+        RemoveStaleTemporaries(data);
     }
     PlayerPrefs::Open(data / config.prefsFileName);
     Application::SetPlaying(true);

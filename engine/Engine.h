@@ -46,7 +46,10 @@ enum class Phase { Input, AfterFixedStep, Tweens, Animators, Render, Audio, EndO
 
 class Engine {
 public:
+    static constexpr const char* kLogFileName = "tapline.log";  // in the data folder
+
     // False (logged) when the data folder cannot be used at all; the engine still runs, in memory.
+    // Temporaries that an interrupted save left in the data folder are removed first.
     static bool Init(EngineConfig config);
     static void Step();
     static void Run(int frames);

@@ -20,8 +20,20 @@ public:
 
     static std::optional<std::string> ReadAll(const std::filesystem::path& path, std::string* error = nullptr);
     // Writes to a temporary file beside the target, flushes it to disk and renames it over the
-    // target, so a crash leaves either the old or the new file, never a torn one.
+    // target, so a crash leaves either the old or the new file, never a torn one. The temporary
+    // is named "<target>.tmp-<process id>".
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
+    // Removes the temporaries that writes of processes no longer running left below `folder` (a
+    // kill between the write and the rename); answers how many went. Only names of that pattern
+    // are touched, and symbolic links are not followed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+    enum class WriteMode { Keep, Truncate, Append };
+    // Opens root / relative for writing (made when missing) and answers the descriptor, which the
+    // caller closes. Refused, with -1 and the reason, when the path leads out of root, when its
+    // last part is a symbolic link (never followed, wherever it points) or is not a plain file.
+    static int OpenForWriting(const std::filesystem::path& root, std::string_view relative, WriteMode mode,
+                              std::string* error = nullptr);
     static bool EnsureFolder(const std::filesystem::path& path, std::string* error = nullptr);
 };
 

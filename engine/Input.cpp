@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/Log.h"
+
 namespace engine {
 namespace {
 
@@ -33,6 +35,7 @@ struct State {
     std::vector<Touch> touches;
     std::set<KeyCode> held, down, up;
     std::string typed;
+    bool warnedTooManyFingers = false;
 };
 
 State& S() {
@@ -131,6 +134,11 @@ void Input::Poll(float frameDelta) {
                     // Lands again before its end was seen: wait for the next frame.
                     f->deferring = true;
                     s.later.push_back(e);
+                } else if (!f && s.fingers.size() >= size_t(kMaxTouches)) {
+                    if (!s.warnedTooManyFingers)
+                        Debug::LogWarning("More than " + std::to_string(kMaxTouches) +
+                                          " fingers are down at once; further ones are ignored");
+                    s.warnedTooManyFingers = true;
                 } else if (!f) {
                     Finger nf;
                     nf.id = e.pointerId;

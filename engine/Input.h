@@ -45,6 +45,10 @@ public:
 
 class Input {
 public:
+    // Fingers tracked at once; a finger that lands while this many are down is ignored for its
+    // whole press (one warning per run), so a flood of scripted fingers cannot stall the frame.
+    static constexpr int kMaxTouches = 20;
+
     static int touchCount();
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();

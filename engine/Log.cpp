@@ -1,14 +1,54 @@
 #include "engine/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+
+#include "engine/Files.h"
 
 namespace engine {
 namespace {
+
+// The log file on a descriptor that the data folder's confinement opened (spdlog's own file sink
+// opens by name and would follow a link). Lines are gathered and written in blocks, and at every
+// flush.
+class DescriptorSink final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit DescriptorSink(int fd) : fd_(fd) {}
+    ~DescriptorSink() override {
+        WritePending();
+        ::close(fd_);
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(msg, line);
+        pending_.append(line.data(), line.size());
+        if (pending_.size() >= kBlock) WritePending();
+    }
+    void flush_() override { WritePending(); }
+
+private:
+    static constexpr size_t kBlock = 8192;
+    void WritePending() {
+        size_t done = 0;
+        while (done < pending_.size()) {
+            ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;  // a full disk drops the lines rather than the game
+            done += size_t(n);
+        }
+        pending_.clear();
+    }
+    int fd_;
+    std::string pending_;
+};
 
 struct LogState {
     std::mutex mutex;
@@ -61,19 +101,23 @@ void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); 
 void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 void Debug::LogVerbose(std::string_view text) { Write(LogLevel::Debug, text); }
 
-void Debug::OpenLogFile(const std::string& path) {
-    LogState& s = State();
-    std::lock_guard lock(s.mutex);
-    s.file.reset();
-    try {
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
-        s.file = std::make_shared<spdlog::logger>("tapline-file", sink);
-        s.file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
-        s.file->set_level(spdlog::level::info);
-        s.file->flush_on(spdlog::level::warn);
-    } catch (const std::exception& e) {
-        Console(s)->warn("Cannot open the log file {}: {}", path, e.what());
+void Debug::OpenLogFile(const std::string& folder, std::string_view fileName) {
+    std::string error;
+    const int fd = Files::OpenForWriting(folder, fileName, Files::WriteMode::Truncate, &error);
+    {
+        LogState& s = State();
+        std::lock_guard lock(s.mutex);
+        s.file.reset();
+        if (fd >= 0) {
+            s.file = std::make_shared<spdlog::logger>("tapline-file", std::make_shared<DescriptorSink>(fd));
+            s.file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+            s.file->set_level(spdlog::level::info);
+            s.file->flush_on(spdlog::level::warn);
+            return;
+        }
     }
+    // Through the usual path, so captures see it too.
+    LogWarning("The log file cannot be opened (" + error + "); this run logs to the console only");
 }
 
 void Debug::CloseLogFile() {

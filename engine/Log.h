@@ -24,8 +24,10 @@ public:
     static void LogVerbose(std::string_view text);  // debug level, off by default
     static void Write(LogLevel level, std::string_view text);
 
-    // Opens the log file (truncated per run) beside the preferences. Safe to call again.
-    static void OpenLogFile(const std::string& path);
+    // Opens `fileName` in the data folder (truncated per run) as the log file; safe to call again.
+    // It goes through the folder's confinement: a name that is a symbolic link, or anything but a
+    // plain file, is refused with a warning and this run logs to the console only.
+    static void OpenLogFile(const std::string& folder, std::string_view fileName);
     static void CloseLogFile();
     static void SetConsoleLevel(LogLevel level);
     static LogLevel ConsoleLevel();

@@ -1,7 +1,12 @@
 #include "engine/PlayerPrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <unordered_map>
 #include <unordered_set>
@@ -48,21 +53,62 @@ void CloseDb() {
     S().db = nullptr;
 }
 
-// Reads the database into memory; false when it is not a readable preference database.
-bool LoadAll(sqlite3* db) {
+// Why a database could not be used: only real damage moves it aside; any other reason (no
+// permission, a read-only folder, a full disk, a lock) keeps the file as it is.
+enum class Failure { None, Damaged, Unavailable };
+
+struct Attempt {
+    Failure failure = Failure::None;
+    std::string why;
+};
+
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// The database's own message and, where the system said why, the system's reason.
+Attempt Fail(sqlite3* db, int code) {
+    Attempt a;
+    a.failure = IsDamage(code) ? Failure::Damaged : Failure::Unavailable;
+    a.why = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    if (int os = db ? sqlite3_system_errno(db) : 0; os != 0 && a.failure != Failure::Damaged)
+        a.why += std::string(" (") + std::strerror(os) + ")";
+    return a;
+}
+
+// Runs one statement; answers the failure it met.
+Attempt Run(sqlite3* db, const char* sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? Attempt{} : Fail(db, rc);
+}
+
+// Reads the table into memory. A database that reads but fails its check, or holds a table of
+// another shape, is damage for our purposes: it cannot hold our values.
+Attempt LoadAll(sqlite3* db, bool createTable) {
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
-    bool ok = sqlite3_step(check) == SQLITE_ROW &&
-              std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return Fail(db, rc);
+    rc = sqlite3_step(check);
+    const bool sound = rc == SQLITE_ROW &&
+                       std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    Attempt failed = rc == SQLITE_ROW ? Attempt{Failure::Damaged, "its integrity check failed"} : Fail(db, rc);
     sqlite3_finalize(check);
-    if (!ok) return false;
-    if (!Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)"))
-        return false;
+    if (!sound) return failed;
+    if (createTable) {
+        Attempt a = Run(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+        if (a.failure != Failure::None) return a;
+    }
     sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &q, nullptr) != SQLITE_OK) return false;
-    int rc;
+    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &q, nullptr);
+    if (rc != SQLITE_OK) {
+        Attempt a = Fail(db, rc);
+        if ((rc & 0xff) == SQLITE_ERROR) a.failure = Failure::Damaged;  // no such table or column
+        return a;
+    }
     while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
+        const unsigned char* k = sqlite3_column_text(q, 0);
+        std::string key(k ? reinterpret_cast<const char*>(k) : "");
         switch (static_cast<Kind>(sqlite3_column_int(q, 1))) {
             case Kind::Int: S().values[key] = sqlite3_column_int(q, 2); break;
             case Kind::Float: S().values[key] = static_cast<float>(sqlite3_column_double(q, 2)); break;
@@ -73,38 +119,144 @@ bool LoadAll(sqlite3* db) {
             }
         }
     }
+    Attempt done = rc == SQLITE_DONE ? Attempt{} : Fail(db, rc);
     sqlite3_finalize(q);
-    return rc == SQLITE_DONE;
+    return done;
 }
 
-bool TryOpen(const fs::path& file) {
+// What the system says against writing the database, as the effective user the open ran as;
+// empty when nothing does.
+std::string WhyNotWritable(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        return std::string("the file cannot be written: ") + std::strerror(errno);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
+        return std::string("its folder cannot be written: ") + std::strerror(errno);
+    return {};
+}
+
+// Opens the database for the run, made when missing, and reads it.
+Attempt OpenForWriting(const fs::path& file) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        if (db) sqlite3_close(db);
-        return false;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        Attempt a = Fail(db, rc);
+        sqlite3_close(db);
+        return a;
+    }
+    // SQLite quietly opens a file it may not write read-only; a store that cannot commit is not
+    // the store of this run.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close(db);
+        const std::string why = WhyNotWritable(file);
+        return {Failure::Unavailable, why.empty() ? "it opens read-only" : why};
     }
     sqlite3_busy_timeout(db, 2000);
     S().values.clear();
     // WAL with NORMAL sync: a commit is cheap and survives a crash of the game.
-    if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL") || !LoadAll(db)) {
+    Attempt a = Run(db, "PRAGMA journal_mode=WAL");
+    if (a.failure == Failure::None) a = Run(db, "PRAGMA synchronous=NORMAL");
+    if (a.failure == Failure::None) a = LoadAll(db, true);
+    if (a.failure != Failure::None) {
         sqlite3_close(db);
         S().values.clear();
-        return false;
+        // The journal files beside the database need the folder too.
+        if (a.failure == Failure::Unavailable)
+            if (std::string why = WhyNotWritable(file); !why.empty()) a.why += "; " + why;
+        return a;
     }
     S().db = db;
+    return {};
+}
+
+// "file:" address of a path, for the read-only options below.
+std::string FileUri(const fs::path& file, const char* options) {
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += char(c);
+        } else {
+            static const char* kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + options;
+}
+
+// Reads a database this run cannot write, into memory, and closes it. A WAL database in a
+// read-only folder cannot make its shared-memory file; then it is read as it stands on disk.
+Attempt ReadOnly(const fs::path& file) {
+    Attempt last;
+    for (const char* options : {"mode=ro", "mode=ro&immutable=1"}) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(FileUri(file, options).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        S().values.clear();
+        last = rc == SQLITE_OK ? LoadAll(db, false) : Fail(db, rc);
+        sqlite3_close(db);
+        if (last.failure == Failure::None) return last;
+    }
+    S().values.clear();
+    return last;
+}
+
+// Moves a damaged database (with its journal files) aside; false, with the reason, when the
+// database itself could not be moved.
+bool MoveAside(const fs::path& file, std::string& aside, std::string& why) {
+    aside = file.string() + ".corrupt-" + std::to_string(std::time(nullptr));
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path extra = file.string() + suffix;
+        std::error_code extraEc;
+        if (fs::exists(extra, extraEc)) fs::rename(extra, aside + suffix, extraEc);
+    }
     return true;
 }
 
-void MoveAside(const fs::path& file) {
-    std::string aside = file.string() + ".corrupt-" + std::to_string(std::time(nullptr));
-    std::error_code ec;
-    fs::rename(file, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        fs::path extra = file.string() + suffix;
-        if (fs::exists(extra, ec)) fs::rename(extra, aside + suffix, ec);
+void MemoryOnly(const std::string& line) {
+    Debug::LogError(line);
+    S().warnedMemoryOnly = true;
+}
+
+void OpenAfterDamage(const fs::path& file, const std::string& damage);
+
+// A database that is there but cannot be the store of this run: its values are read if they can
+// be, and the file is left as it is, unless reading shows it damaged.
+void KeepAndRead(const fs::path& file, const std::string& why) {
+    Attempt read = ReadOnly(file);
+    if (read.failure == Failure::Damaged) return OpenAfterDamage(file, read.why);
+    if (read.failure == Failure::None) {
+        MemoryOnly("Preferences database " + file.string() + " cannot be written (" + why + "); its " +
+                   std::to_string(S().values.size()) +
+                   " values are read, the file is kept as it is and changes this run stay in memory only");
+        return;
     }
-    Debug::LogError("Preferences database " + file.string() + " could not be read; it was moved to " + aside +
-                    " and a new one was started");
+    MemoryOnly("Preferences database " + file.string() + " cannot be opened (" + why + "; reading it: " + read.why +
+               "); the file is kept as it is and this run keeps preferences in memory only");
+}
+
+void OpenAfterDamage(const fs::path& file, const std::string& damage) {
+    std::string aside, why;
+    if (!MoveAside(file, aside, why)) {
+        MemoryOnly("Preferences database " + file.string() + " is damaged (" + damage +
+                   ") and could not be moved aside (" + why +
+                   "); it is kept as it is and this run keeps preferences in memory only");
+        return;
+    }
+    Attempt fresh = OpenForWriting(file);
+    if (fresh.failure == Failure::None) {
+        Debug::LogError("Preferences database " + file.string() + " is damaged (" + damage + "); it was moved to " +
+                        aside + " and a new one was started");
+        return;
+    }
+    MemoryOnly("Preferences database " + file.string() + " is damaged (" + damage + "); it was moved to " + aside +
+               ", but a new one cannot be made (" + fresh.why + "); this run keeps preferences in memory only");
 }
 
 }  // namespace
@@ -115,13 +267,13 @@ void PlayerPrefs::Open(const fs::path& file) {
     S().file = file;
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    if (TryOpen(file)) return;
-    if (fs::exists(file, ec)) {
-        MoveAside(file);
-        if (TryOpen(file)) return;
-    }
-    Debug::LogError("Preferences cannot be stored in " + file.string() + "; this run keeps them in memory only");
-    S().warnedMemoryOnly = true;
+    Attempt first = OpenForWriting(file);
+    if (first.failure == Failure::None) return;
+    const bool present = fs::exists(file, ec);
+    if (present && first.failure == Failure::Damaged) return OpenAfterDamage(file, first.why);
+    if (present) return KeepAndRead(file, first.why);
+    MemoryOnly("Preferences cannot be stored in " + file.string() + " (" + first.why +
+               "); this run keeps them in memory only");
 }
 
 void PlayerPrefs::Close() {

@@ -21,8 +21,10 @@ public:
     static void DeleteAll();
     static void Save();
 
-    // Engine side. A database that cannot be read is moved aside (logged) and a fresh one made;
-    // a folder that cannot be written leaves the store in memory only (logged once).
+    // Engine side. A damaged database is moved aside (logged) and a fresh one made. One that
+    // cannot be written (a read-only file or folder) is kept and its values read, one that cannot
+    // be read is kept; either way, as with a folder that cannot be written, the store stays in
+    // memory only for the run (one line with the system's reason).
     static void Open(const std::filesystem::path& file);
     static void Close();
     static void Tick(double realtime);  // commits pending writes every kCommitInterval seconds

@@ -1,7 +1,9 @@
 #include "platform/Analytics.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -9,6 +11,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "platform/SettingsReader.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -22,6 +25,7 @@ struct State {
     double remoteConfigDelay = Analytics::kDefaultRemoteConfigDelay;
     std::optional<double> delayOverride;
     bool writeEventsFile = true;
+    bool eventsFileRefused = false;  // said once; no further line is written this run
     std::unordered_map<std::string, std::string> remoteValues;
     std::vector<AnalyticsEvent> events;
 };
@@ -53,9 +57,9 @@ void ReadSettings() {
                                 "); the analytics stand-in keeps its defaults");
         return;
     }
-    const engine::JsonNode& analytics = (*json)["analytics"];
-    if (analytics.HasKey("remoteConfigDelay")) S().remoteConfigDelay = analytics["remoteConfigDelay"].AsDouble();
-    if (analytics.HasKey("writeEventsFile")) S().writeEventsFile = analytics["writeEventsFile"].AsBool();
+    const SettingsReader analytics = SettingsReader(Analytics::kSettingsFile, *json).Section("analytics");
+    analytics.Number("remoteConfigDelay", S().remoteConfigDelay, 0.0, 3600.0);
+    analytics.Flag("writeEventsFile", S().writeEventsFile);
 }
 
 void ReadRemoteValues() {
@@ -78,6 +82,28 @@ void ReadRemoteValues() {
     }
     for (const auto& [key, value] : json->MembersList()) S().remoteValues[key] = value.AsString();
     S().remoteReadable = true;
+}
+
+// Appends one line through the data folder's confinement, which never follows a link out of it.
+void AppendEventLine(const std::string& line) {
+    if (S().eventsFileRefused) return;
+    std::string error;
+    const int fd = engine::Files::OpenForWriting(engine::Application::persistentDataPath(), Analytics::kEventsFile,
+                                                 engine::Files::WriteMode::Append, &error);
+    if (fd < 0) {
+        S().eventsFileRefused = true;
+        engine::Debug::LogWarning(std::string("Analytics events are not written to ") + Analytics::kEventsFile + " (" +
+                                  error + "); they are kept in memory only this run");
+        return;
+    }
+    size_t done = 0;
+    while (done < line.size()) {
+        ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += size_t(n);
+    }
+    ::close(fd);
 }
 
 void Record(AnalyticsEvent event) {
@@ -110,8 +136,7 @@ void Record(AnalyticsEvent event) {
                 line.Set("message", event.name);
                 break;
         }
-        std::ofstream out(DataFile(Analytics::kEventsFile), std::ios::app | std::ios::binary);
-        if (out) out << line.ToString() << '\n';
+        AppendEventLine(line.ToString() + '\n');
     }
     S().events.push_back(std::move(event));
 }

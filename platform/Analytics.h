@@ -3,11 +3,13 @@
 // configuration values with their readiness.
 //
 // Events are kept in memory (tests read them) and appended as JSON lines to "analytics.jsonl" in
-// the persistent data folder. Remote values come from "remote-config.json" in the same folder (one
-// JSON object of key -> value); like a real SDK they become ready a while after Initialize, after
-// the delay set in "platform.json" ({"analytics": {"remoteConfigDelay": seconds}}, 1 s when not
-// set). A missing values file means a remote with no values; a broken one is logged and never
-// becomes ready, so the values cached by earlier runs stay in use.
+// the persistent data folder, opened through its confinement: a link there is refused (one
+// warning) and the run keeps its events in memory only. Remote values come from
+// "remote-config.json" in the same folder (one JSON object of key -> value); like a real SDK they
+// become ready a while after Initialize, after the delay set in "platform.json" ({"analytics":
+// {"remoteConfigDelay": seconds}}, 1 s when not set; a value of the wrong type is a warning). A
+// missing values file means a remote with no values; a broken one is logged and never becomes
+// ready, so the values cached by earlier runs stay in use.
 
 #include <optional>
 #include <string>

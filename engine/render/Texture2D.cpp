@@ -57,6 +57,12 @@ void Texture2D::SetPixels32(std::vector<Color32> pixels, int width, int height) 
 }
 
 bool Texture2D::LoadImage(const std::string& bytes) {
+    const ImageHeader header = ReadImageHeader(bytes.data(), bytes.size());
+    if (header.TooLarge()) {
+        Debug::LogError("Texture " + (name.empty() ? std::string("(unnamed)") : name) +
+                        " is refused: its header gives " + header.DescribeLimit() + "; it is not decoded");
+        return false;
+    }
     int w = 0, h = 0;
     if (PngSize(bytes.data(), bytes.size(), w, h)) {
         pixels_.clear();
@@ -97,11 +103,12 @@ std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::filesystem::path& path
         return nullptr;
     }
     auto t = std::make_shared<Texture2D>();
+    t->name = path.stem().string();  // before loading, so a refusal names the picture
     if (!t->LoadImage(*bytes)) {
-        Debug::LogError("Texture " + path.string() + " is not a PNG or JPEG picture");
+        if (!ReadImageHeader(bytes->data(), bytes->size()).TooLarge())  // that one is logged already
+            Debug::LogError("Texture " + path.string() + " is not a PNG or JPEG picture");
         return nullptr;
     }
-    t->name = path.stem().string();
     return t;
 }
 

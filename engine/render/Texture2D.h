@@ -53,7 +53,8 @@ public:
 
     // Takes PNG or JPEG bytes as the picture (a PNG is decoded when its pixels are first read; one
     // whose data turns out broken then is logged and stays transparent). False (and the texture
-    // unchanged) when the bytes are not a picture.
+    // unchanged) when the bytes are not a picture, or when their header asks for more pixels than
+    // a decode may take (logged; nothing is decoded).
     bool LoadImage(const std::string& bytes);
     // The pixels as a PNG file's bytes; empty when encoding failed.
     std::string EncodeToPNG() const;

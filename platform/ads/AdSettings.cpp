@@ -1,32 +1,23 @@
 #include "platform/ads/AdSettings.h"
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "platform/SettingsReader.h"
 
 namespace platform {
 namespace {
 
-double Seconds(const engine::JsonNode& node, double fallback) {
-    if (node.IsNull()) return fallback;
-    double v = node.AsDouble();
-    return std::isfinite(v) ? std::clamp(v, 0.0, 3600.0) : fallback;
-}
+constexpr double kLongestSeconds = 3600.0;
 
-void ReadNetwork(const engine::JsonNode& node, AdNetworkSettings& out) {
-    if (!node.IsObject()) return;
-    if (node.HasKey("enabled")) out.enabled = node["enabled"].AsBool();
-    out.initDelay = Seconds(node["initDelay"], out.initDelay);
-    out.loadDelay = Seconds(node["loadDelay"], out.loadDelay);
-    if (node.HasKey("fillRate")) {
-        double fill = node["fillRate"].AsDouble();
-        if (std::isfinite(fill)) out.fillRate = std::clamp(fill, 0.0, 1.0);
-    }
+void ReadNetwork(const SettingsReader& in, AdNetworkSettings& out) {
+    in.Flag("enabled", out.enabled);
+    in.Number("initDelay", out.initDelay, 0.0, kLongestSeconds);
+    in.Number("loadDelay", out.loadDelay, 0.0, kLongestSeconds);
+    in.Number("fillRate", out.fillRate, 0.0, 1.0);
 }
 
 }  // namespace
@@ -38,13 +29,13 @@ AdSettings AdSettings::FromJsonText(const std::string& text, std::string* error)
         if (error && error->empty()) *error = "not a JSON object";
         return s;
     }
-    const engine::JsonNode& j = *json;
-    if (j.HasKey("enabled")) s.enabled = j["enabled"].AsBool();
-    if (j.HasKey("autoClose")) s.autoClose = j["autoClose"].AsBool();
-    s.interstitialSeconds = Seconds(j["interstitialSeconds"], s.interstitialSeconds);
-    s.rewardedSeconds = Seconds(j["rewardedSeconds"], s.rewardedSeconds);
-    ReadNetwork(j["primary"], s.primary);
-    ReadNetwork(j["fallback"], s.fallback);
+    const SettingsReader in(kFileName, *json);
+    in.Flag("enabled", s.enabled);
+    in.Flag("autoClose", s.autoClose);
+    in.Number("interstitialSeconds", s.interstitialSeconds, 0.0, kLongestSeconds);
+    in.Number("rewardedSeconds", s.rewardedSeconds, 0.0, kLongestSeconds);
+    ReadNetwork(in.Section("primary"), s.primary);
+    ReadNetwork(in.Section("fallback"), s.fallback);
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "platform/SettingsReader.h"
 #include "platform/packs/CellularDataDialog.h"
 
 namespace platform {
@@ -46,10 +47,10 @@ AssetPackDelivery::Simulation ReadSimulation() {
                                 "); asset packs keep their defaults");
         return sim;
     }
-    const engine::JsonNode& packs = (*json)["assetPacks"];
-    if (packs.HasKey("downloadFrames")) sim.downloadFrames = std::clamp(packs["downloadFrames"].AsInt(), 1, 100000);
-    if (packs.HasKey("waitForWifi")) sim.waitForWifi = packs["waitForWifi"].AsBool();
-    if (packs.HasKey("fail")) sim.fail = packs["fail"].AsBool();
+    const SettingsReader packs = SettingsReader("platform.json", *json).Section("assetPacks");
+    packs.Whole("downloadFrames", sim.downloadFrames, 1, 100000);
+    packs.Flag("waitForWifi", sim.waitForWifi);
+    packs.Flag("fail", sim.fail);
     return sim;
 }
 

@@ -38,7 +38,7 @@ TEST(GameConfigTest, CompiledDefaultsOfEachGroup) {
     EXPECT_EQ(GameConfig::cloudBannerCacheHours, 24);
     EXPECT_EQ(GameConfig::contactNoticeCountries, "CN");
     EXPECT_EQ(GameConfig::shortVideoUrl, "");
-    EXPECT_EQ(GameConfig::versionName, "3.5.0");
+    EXPECT_EQ(GameConfig::versionName, TAPLINE_VERSION);
     EXPECT_EQ(GameConfig::defaultSongDataVersion, 5);
     EXPECT_FLOAT_EQ(GameConfig::mtsmn, 0.035f);
 }

@@ -77,4 +77,28 @@ TEST_F(InputTest, TwoQuickTapsOfOneFingerAreBothSeen) {
     EXPECT_EQ(ended, 2);
 }
 
+TEST_F(InputTest, FingersBeyondTheCapAreIgnoredForTheirWholePressWithOneWarning) {
+    using K = RawInputEvent::Kind;
+    constexpr int kFlood = 100000;  // a script of this many fingers once stalled the frame loop
+    for (int id = 0; id < kFlood; ++id) Push(K::PointerDown, id, float(id % 720), 100);
+    Step();
+    ASSERT_EQ(Input::touchCount(), Input::kMaxTouches);
+    EXPECT_EQ(Input::touches().back().fingerId, Input::kMaxTouches - 1) << "the first fingers down are the ones kept";
+    EXPECT_EQ(logs->CountContaining("fingers are down at once"), 1);
+    // An ignored finger's moves and lift are ignored too; lifting a kept one makes room again.
+    Push(K::PointerMove, kFlood - 1, 5, 5);
+    Push(K::PointerUp, kFlood - 1, 5, 5);
+    Push(K::PointerUp, 0, 0, 100);
+    Step();
+    EXPECT_EQ(Input::touchCount(), Input::kMaxTouches);
+    EXPECT_EQ(PhaseOf(0), TouchPhase::Ended);
+    Step();
+    Push(K::PointerDown, kFlood + 1, 1, 1);
+    for (int id = kFlood + 2; id < kFlood + 10; ++id) Push(K::PointerDown, id, 1, 1);
+    Step();
+    EXPECT_EQ(Input::touchCount(), Input::kMaxTouches);
+    EXPECT_EQ(PhaseOf(kFlood + 1), TouchPhase::Began);
+    EXPECT_EQ(logs->CountContaining("fingers are down at once"), 1) << "one warning for the run";
+}
+
 }  // namespace

@@ -96,4 +96,19 @@ TEST_F(AnalyticsTest, ARestartStartsUninitialisedWithNoEvents) {
     EXPECT_EQ(EventLines().size(), 2u);  // the file keeps both runs
 }
 
+TEST_F(AnalyticsTest, AnEventsFileThatIsALinkIsRefusedOnceAndNothingIsWrittenThroughIt) {
+    testing_support::TempFolder outside;
+    const std::filesystem::path target = outside.path() / "elsewhere.txt";
+    std::ofstream(target) << "keep";
+    std::filesystem::create_symlink(target, dataDir / Analytics::kEventsFile);
+    Analytics::NewDesignEvent("first");
+    Analytics::NewDesignEvent("second");
+    EXPECT_EQ(logs->CountContaining("is a symbolic link, which is not followed"), 1);
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "they are kept in memory only this run"));
+    std::ifstream in(target);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "keep");
+    EXPECT_EQ(Analytics::RecordedEvents().size(), 2u);
+}
+
 }  // namespace

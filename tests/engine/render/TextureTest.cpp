@@ -1,16 +1,65 @@
 // Pictures from files and bytes: PNG round trips, resource loading and what bad files do.
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/Files.h"
 #include "engine/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SurfaceCodec.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
+
+uint32_t Crc32(const std::string& bytes) {
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char c : bytes) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBig32(std::string& bytes, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + size_t(i)] = char((v >> (24 - 8 * i)) & 0xff);
+}
+
+// A real PNG whose header claims another size, with the header's checksum made good again, so a
+// decoder handed it would believe the size and allocate for it.
+std::string PngClaiming(uint32_t width, uint32_t height) {
+    std::string png = Texture2D::Create(2, 2, Color::red())->EncodeToPNG();
+    PutBig32(png, 16, width);
+    PutBig32(png, 20, height);
+    PutBig32(png, 29, Crc32(png.substr(12, 17)));  // over the chunk type and its 13 bytes
+    return png;
+}
+
+// The start of a baseline JPEG up to its frame header (height before width), as a decoder reads it.
+std::string JpegClaiming(uint16_t width, uint16_t height) {
+    std::string j = "\xff\xd8";
+    j += std::string("\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
+    j += std::string("\xff\xc0\x00\x11\x08", 5);
+    j += char(height >> 8), j += char(height & 0xff), j += char(width >> 8), j += char(width & 0xff);
+    j += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    j += "\xff\xd9";
+    return j;
+}
+
+// A real JPEG of one colour, encoded by the same library that decodes it.
+std::string SolidJpeg(int width, int height, Color32 c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    std::string out(64 * 1024, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(out.data(), int(out.size()));
+    const bool saved = IMG_SaveJPG_RW(s, rw, 0, 95) == 0;
+    out.resize(saved ? size_t(SDL_RWtell(rw)) : 0);
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return out;
+}
 
 class TextureTest : public testing_support::EngineTest {
 protected:
@@ -76,6 +125,74 @@ TEST_F(TextureTest, APngWithASoundHeaderButBrokenDataHasItsSizeAndStaysTranspare
     EXPECT_EQ(t->GetPixel32(2, 2), (Color32{0, 0, 0, 0}));
     EXPECT_TRUE(logs->Contains(LogLevel::Error, "Texture damaged is a broken PNG picture"));
     EXPECT_EQ(t->pixels().size(), 30u);
+}
+
+TEST_F(TextureTest, AHeaderOverTheSizeLimitIsRefusedBeforeAnyDecode) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        uint32_t width, height;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"PNG of 40 GB", PngClaiming(100000, 100000), 100000, 100000, false},
+        {"PNG too wide", PngClaiming(kMaxImageSide + 1, 1), kMaxImageSide + 1, 1, false},
+        {"PNG of sides in range but too many pixels", PngClaiming(kMaxImageSide, kMaxImageSide), kMaxImageSide,
+         kMaxImageSide, false},
+        {"PNG of the whole budget", PngClaiming(8192, 8192), 8192, 8192, true},
+        {"JPEG of 14 GB", JpegClaiming(60000, 60000), 60000, 60000, false},
+        {"JPEG too tall", JpegClaiming(2, 20000), 2, 20000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ImageHeader header = ReadImageHeader(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(header.width, c.width);
+        EXPECT_EQ(header.height, c.height);
+        logs->Clear();
+        Texture2D t;
+        t.name = "huge";
+        if (c.accepted) {
+            // Only the size is taken now; the pixels would be decoded when first read.
+            ASSERT_TRUE(t.LoadImage(c.bytes));
+            EXPECT_EQ(t.width(), int(c.width));
+            EXPECT_EQ(t.height(), int(c.height));
+            EXPECT_EQ(logs->Count(LogLevel::Error), 0);
+            continue;
+        }
+        std::vector<Color32> pixels;
+        int w = 0, h = 0;
+        EXPECT_FALSE(DecodeImage(c.bytes.data(), c.bytes.size(), pixels, w, h));
+        EXPECT_TRUE(pixels.empty());
+        EXPECT_FALSE(t.LoadImage(c.bytes));
+        EXPECT_EQ(t.width(), 0) << "the texture is left as it was";
+        const std::string line = "Texture huge is refused: its header gives " + std::to_string(c.width) + " x " +
+                                 std::to_string(c.height) + " pixels, over the limit";
+        EXPECT_TRUE(logs->Contains(LogLevel::Error, line));
+        EXPECT_EQ(logs->Count(LogLevel::Error), 1) << "no decoder ran to report anything else";
+    }
+}
+
+TEST_F(TextureTest, AJpegWithinTheLimitIsSizedFromItsFrameHeaderAndDecoded) {
+    const std::string jpeg = SolidJpeg(12, 7, Color32{200, 40, 40, 255});
+    ASSERT_FALSE(jpeg.empty()) << "this SDL_image cannot write JPEG";
+    const ImageHeader header = ReadImageHeader(jpeg.data(), jpeg.size());
+    EXPECT_EQ(header.format, ImageFormat::Jpeg);
+    EXPECT_EQ(header.width, 12u);
+    EXPECT_EQ(header.height, 7u);
+    Texture2D t;
+    ASSERT_TRUE(t.LoadImage(jpeg));
+    EXPECT_EQ(t.width(), 12);
+    EXPECT_EQ(t.height(), 7);
+    const Color32 c = t.GetPixel32(6, 3);
+    EXPECT_NEAR(c.r, 200, 8);
+    EXPECT_NEAR(c.g, 40, 8);
+}
+
+TEST_F(TextureTest, AnOversizedPictureFileIsRefusedWithOneLineThatNamesIt) {
+    Write("Art/huge.png", PngClaiming(100000, 100000));
+    EXPECT_EQ(Resources::Load<Texture2D>("Art/huge"), nullptr);
+    EXPECT_TRUE(logs->Contains(LogLevel::Error, "Texture huge is refused: its header gives 100000 x 100000 pixels"));
+    EXPECT_FALSE(logs->Contains("is not a PNG or JPEG picture")) << "the refusal is the whole story";
 }
 
 TEST_F(TextureTest, SpriteRectanglesAndPivots) {
