@@ -1,0 +1,171 @@
+// The free-play list as a player uses it, headless: a tap on a row's Play starts the song, which
+// the perfect player wins; the pause panel's home comes back to the list; adverts unlock a locked
+// song one at a time; HARD asks first. Taps are aimed at the buttons the scene built, at the
+// positions a person would touch.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "content/prefabs/HudPrefabs.h"
+#include "core/DataTransaction.h"
+#include "core/GameConfig.h"
+#include "core/GameStatic.h"
+#include "core/LevelController.h"
+#include "core/SceneController.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/input/TouchScript.h"
+#include "engine/ui/RectTransform.h"
+#include "match/GameController.h"
+#include "menus/CommonPopup.h"
+#include "menus/ListSongController.h"
+#include "menus/SongUI.h"
+#include "tests/e2e/EndToEndTest.h"
+#include "tests/support/PerfectScript.h"
+
+namespace {
+
+using game::GameState;
+using game::SceneController;
+
+class FreePlayRunTest : public testing_support::EndToEndTest {
+protected:
+    // Opens the free-play list with adverts that close by themselves.
+    void OpenList(const std::string& ads = R"({"autoClose": true, "interstitialSeconds": 1, "rewardedSeconds": 1})") {
+        Restart();
+        std::ofstream(dataDir / "ads.json") << ads;
+        taps = std::make_shared<engine::TouchScript>();
+        engine::Input::AddSource(taps);
+        engine::SceneManager::LoadScene(SceneController::SCENE_LEVEL_SELECT);
+        ASSERT_TRUE(StepUntil([] { return Row("demo-sunrise") != nullptr; }, 120)) << "the list shows its rows";
+        Step(30);
+    }
+    // The row of the list that shows the song, none when it is not in view.
+    static game::SongUI* Row(const std::string& songId) {
+        for (game::SongUI* row : engine::FindObjectsOfType<game::SongUI>())
+            if (row->songID == songId && row->gameObject()->activeInHierarchy()) return row;
+        return nullptr;
+    }
+    static engine::GameObject* Part(game::SongUI* row, const char* path) {
+        engine::Transform* t = row ? row->transform()->Find(path) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    }
+    // A finger down and up on the middle of the object, as a person taps it.
+    void Tap(const engine::GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->activeInHierarchy());
+        engine::Vector3 c[4];
+        target->transformAs<engine::RectTransform>()->GetWorldCorners(c);
+        const engine::Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        ASSERT_TRUE(Covers(target, at));
+        for (auto phase : {engine::RawInputEvent::Kind::PointerDown, engine::RawInputEvent::Kind::PointerUp}) {
+            engine::TouchScript::Event e;
+            e.frame = engine::Time::frameCount + (phase == engine::RawInputEvent::Kind::PointerDown ? 1 : 2);
+            e.finger = 0;
+            e.phase = phase;
+            e.position = at;
+            taps->Add(e);
+        }
+        Step(3);
+    }
+    bool AnalyticsHas(const std::string& text) const {
+        std::ifstream in(dataDir / "analytics.jsonl");
+        const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return all.find(text) != std::string::npos;
+    }
+
+    std::shared_ptr<engine::TouchScript> taps;
+};
+
+TEST_F(FreePlayRunTest, APlayTapStartsTheSongThePerfectPlayerWinsIt) {
+    OpenList();
+    Tap(Part(Row("demo-sunrise"), "UnlockGroup/Play"));
+    ASSERT_TRUE(StepUntilPlaying());
+    engine::Ref<game::GameController> match = Match();
+    EXPECT_EQ(match->songID, "demo-sunrise");
+    EXPECT_EQ(game::LevelController::ins->gameMode, game::GameMode::FreePlay);
+    EXPECT_TRUE(AnalyticsHas("FreePlay:PlaySong:demo-sunrise"));
+
+    const auto script = testing_support::PerfectScript::FromMatch(*match);
+    engine::Input::AddSource(script.Feed(match));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == SceneController::SCENE_GAME_RESULT; }, 60 * 120));
+    Step(2);
+    EXPECT_EQ(game::DataTransaction::Instance()->gameResult, game::GameResultKind::WIN);
+    EXPECT_EQ(game::DataTransaction::Instance()->matchRecorder->PerfectCount, static_cast<int>(script.notes().size()));
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(FreePlayRunTest, ThePausePanelsHomeComesBackToTheList) {
+    OpenList();
+    Tap(Part(Row("demo-nightdrive"), "UnlockGroup/Play"));
+    ASSERT_TRUE(StepUntilPlaying());
+    Step(60);
+    Tap(engine::GameObject::Find("Pause"));
+    ASSERT_EQ(Match()->gameState, GameState::PAUSE);
+    engine::GameObject* panel = engine::GameObject::Find("PausePanel");
+    ASSERT_NE(panel, nullptr);
+    Tap(panel->transform()->Find("Card/" + std::string(content::HudPrefabs::kHomeButton))->gameObject());
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == SceneController::SCENE_LEVEL_SELECT && Row("demo-sunrise"); },
+                          60 * 20));
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(FreePlayRunTest, AdvertsUnlockALockedSongOneAtATime) {
+    OpenList();
+    game::SongUI* row = nullptr;
+    // The first locked row in view.
+    for (game::SongUI* r : engine::FindObjectsOfType<game::SongUI>())
+        if (r->gameObject()->activeInHierarchy() && r->iconLock && r->iconLock->activeSelf()) row = r;
+    if (!row) GTEST_SKIP() << "the catalogue shows no locked song in view";
+    const std::string id = row->songID;
+    ASSERT_EQ(row->numAdsRemainText->text, "x3");
+    Tap(Part(row, "WatchAds"));
+    // The advert plays and closes by itself; the song then starts once.
+    ASSERT_TRUE(StepUntilPlaying(60 * 20));
+    EXPECT_EQ(game::GameStatic::getNumberAdsOfSong(id), 1);
+    EXPECT_FALSE(game::GameStatic::isSongUnlock(id));
+    EXPECT_EQ(Match()->songID, id);
+}
+
+TEST_F(FreePlayRunTest, NoAdvertLeavesTheRowAsItWas) {
+    OpenList(R"({"enabled": false})");
+    game::SongUI* row = nullptr;
+    for (game::SongUI* r : engine::FindObjectsOfType<game::SongUI>())
+        if (r->gameObject()->activeInHierarchy() && r->iconLock && r->iconLock->activeSelf()) row = r;
+    if (!row) GTEST_SKIP() << "the catalogue shows no locked song in view";
+    const std::string id = row->songID;
+    Tap(Part(row, "WatchAds"));
+    Step(60);
+    EXPECT_EQ(game::GameStatic::getNumberAdsOfSong(id), 0);
+    EXPECT_EQ(row->numAdsRemainText->text, "x3");
+    EXPECT_EQ(ActiveScene(), SceneController::SCENE_LEVEL_SELECT);
+    EXPECT_TRUE(logs->Contains("No ads avaiable now"));
+}
+
+TEST_F(FreePlayRunTest, HardWithoutItsUnlockAsksAndPlayPlaysNormal) {
+    OpenList();
+    game::SongUI* row = Row("demo-sunrise");
+    Tap(Part(row, "UnlockGroup/SelectMode/Next"));
+    Tap(Part(row, "UnlockGroup/SelectMode/Next"));
+    ASSERT_EQ(row->selectMode->currentDifficultMode, game::Difficulty::easy) << "normal, hard, easy";
+    Tap(Part(row, "UnlockGroup/SelectMode/Previous"));
+    ASSERT_EQ(row->selectMode->currentDifficultMode, game::Difficulty::hard);
+    EXPECT_TRUE(row->selectMode->iconLock->activeSelf());
+    Tap(Part(row, "UnlockGroup/Play"));
+    game::CommonPopup* popup = game::CommonPopup::ins.get();
+    ASSERT_TRUE(popup && popup->IsShown());
+    EXPECT_EQ(popup->titleText->text, "Warning");
+    Tap(popup->button2Text->transform()->parent()->gameObject());  // "Play"
+    ASSERT_TRUE(StepUntilPlaying());
+    EXPECT_EQ(game::LevelController::ins->gameDifficultMode, game::Difficulty::normal);
+}
+
+}  // namespace
