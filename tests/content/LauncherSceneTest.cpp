@@ -18,6 +18,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/ListSongController.h"
 #include "menus/SongLauncher.h"
 #include "tests/support/EngineTest.h"
 
@@ -121,7 +122,7 @@ TEST_F(LauncherSceneTest, EscapeAsksToQuit) {
     EXPECT_TRUE(engine::Application::quitRequested());
 }
 
-TEST_F(LauncherSceneTest, GoingHomeFromTheResultScreenComesBackToTheLauncher) {
+TEST_F(LauncherSceneTest, GoingHomeFromTheResultScreenLandsOnTheSongList) {
     TapButton("demo-sunrise-easy");
     ExpectPlaying("demo-sunrise", Difficulty::easy);
     engine::SceneManager::LoadScene(game::SceneController::SCENE_GAME_RESULT);
@@ -130,9 +131,8 @@ TEST_F(LauncherSceneTest, GoingHomeFromTheResultScreenComesBackToTheLauncher) {
     game::GameResultSceneController::ins->OnBtnHomeClick();
     StepSeconds(1.5);
     EXPECT_EQ(Active(), game::SceneController::SCENE_LEVEL_SELECT);
-    game::SongLauncher* again = engine::FindObjectOfType<game::SongLauncher>();
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->choices.size(), 6u);
+    EXPECT_NE(engine::FindObjectOfType<game::ListSongController>(), nullptr) << "the real song list, not the launcher";
+    EXPECT_EQ(engine::FindObjectOfType<game::SongLauncher>(), nullptr);
     EXPECT_EQ(engine::FindObjectsOfType<game::LevelController>().size(), 1u);
 }
 

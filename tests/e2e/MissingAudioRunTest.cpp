@@ -10,7 +10,9 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "match/GameController.h"
+#include "engine/World.h"
 #include "menus/CommonPopup.h"
+#include "menus/ListSongController.h"
 #include "menus/SceneLoading.h"
 #include "tests/e2e/EndToEndTest.h"
 
@@ -23,7 +25,7 @@ protected:
     testing_support::TempFolder copy;
 };
 
-TEST_F(MissingAudioRunTest, ShowsTheErrorPopupAndItsButtonGoesBackToTheLauncher) {
+TEST_F(MissingAudioRunTest, ShowsTheErrorPopupAndItsButtonGoesBackToTheSongList) {
     fs::copy(engine::Engine::DefaultContentDir() / "resources", copy.path() / "resources", fs::copy_options::recursive);
     ASSERT_TRUE(fs::remove(copy.path() / "resources/MusicData/demo-sunrise_Inst.mp3"));
     contentDir = copy.path();
@@ -43,12 +45,12 @@ TEST_F(MissingAudioRunTest, ShowsTheErrorPopupAndItsButtonGoesBackToTheLauncher)
     ASSERT_TRUE(game::CommonPopup::ins->button1);
     EXPECT_TRUE(Covers(game::CommonPopup::ins->button1->gameObject(), {360, 607})) << "the script's tap must hit the button";
 
-    ASSERT_TRUE(StepUntil(watch([] { return AtLauncher(); }), 300));
+    ASSERT_TRUE(StepUntil(watch([] { return engine::FindObjectOfType<game::ListSongController>() != nullptr; }), 300));
     EXPECT_EQ(ActiveScene(), game::SceneController::SCENE_LEVEL_SELECT);
     EXPECT_FALSE(everPlayed);
     StepSeconds(0.5);  // the loading screen fades out
     ASSERT_TRUE(game::SceneLoading::instance) << "the way home shows the loading screen";
-    EXPECT_FALSE(game::SceneLoading::instance->IsShown()) << "the launcher takes it away";
+    EXPECT_FALSE(game::SceneLoading::instance->IsShown()) << "the song list takes it away";
 }
 
 }  // namespace
