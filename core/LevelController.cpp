@@ -187,6 +187,8 @@ int LevelController::GetMaxWeekLocal() const {
     return std::min(last, GameConfig::maxWeek);
 }
 
+int LevelController::GetMaxWeek() const { return GetMaxWeekLocal() + WeekBannerCount(); }
+
 int LevelController::GetWeekBannerIndex() const { return currentWeek - GetMaxWeekLocal(); }
 
 std::vector<std::string> LevelController::GetListWeekName() const {

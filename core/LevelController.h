@@ -77,6 +77,10 @@ public:
     SongList GetWeekSong(const std::string& weekId) const;
     std::shared_ptr<Song> SetRandomSong() const;
     int GetMaxWeekLocal() const;
+    // The last story week: the local ones and, after them, one per cross-promotion week banner.
+    int GetMaxWeek() const;
+    // Week banners of the cross-promotion service; the game shows none yet.
+    static int WeekBannerCount() { return 0; }
     int GetWeekBannerIndex() const;
     std::vector<std::string> GetListWeekName() const;
 

@@ -24,6 +24,7 @@ bool PlayerProfileStore::HasInUseGirlfriend() { return InUseGirlfriend() != Defa
 
 int PlayerProfileStore::CurrentWeekUnlock() { return GetValue(StoryWeekKey(), 0); }
 void PlayerProfileStore::SetCurrentWeekUnlock(int week) { SetValue(StoryWeekKey(), week); }
+int PlayerProfileStore::BaseStoryWeekUnlock() { return GetValue(std::string("current-week-unlock"), 0); }
 
 void PlayerProfileStore::SetNoteUpWeekUnlock(int week) { SetValue(NoteUpWeekKey(), week); }
 int PlayerProfileStore::NoteUpWeekUnlock() { return GetValue(NoteUpWeekKey(), 0); }

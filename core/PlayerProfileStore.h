@@ -20,6 +20,9 @@ public:
     // base game): stored under the event id followed by "current-week-unlock".
     virtual int CurrentWeekUnlock() = 0;
     virtual void SetCurrentWeekUnlock(int week) = 0;
+    // The base game's story progress, whatever event or sub-screen is current (the mode lockers
+    // go by it).
+    virtual int BaseStoryWeekUnlock() = 0;
     // The note-up story mode's: stored under "current-week-unlock_" followed by the event id.
     virtual void SetNoteUpWeekUnlock(int week) = 0;
     virtual int NoteUpWeekUnlock() = 0;
@@ -43,6 +46,7 @@ public:
     bool HasInUseGirlfriend() override;
     int CurrentWeekUnlock() override;
     void SetCurrentWeekUnlock(int week) override;
+    int BaseStoryWeekUnlock() override;
     void SetNoteUpWeekUnlock(int week) override;
     int NoteUpWeekUnlock() override;
     void SetPlayerName(const std::string& name) override;

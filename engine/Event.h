@@ -18,6 +18,7 @@ struct PersistentCall {
     Ref<Component> target;
     std::string operation;
     Value argument;  // used when the event passes no argument of the operation's kind
+    bool enabled = true;  // switched off calls stay in the list but do not run
 };
 
 template <class... Args>
@@ -39,6 +40,10 @@ public:
     }
     const std::vector<PersistentCall>& persistentCalls() const { return persistent_; }
     int GetPersistentEventCount() const { return static_cast<int>(persistent_.size()); }
+    // Switches every call content bound on or off; they keep their place and follow clones.
+    void SetPersistentCallsEnabled(bool on) {
+        for (auto& call : persistent_) call.enabled = on;
+    }
 
     ListenerId AddListener(Listener fn) {
         listeners_.push_back({++lastId_, std::move(fn)});
@@ -67,7 +72,7 @@ public:
         ++invoking_;
         for (size_t i = 0; i < persistent_.size(); ++i) {
             Component* c = persistent_[i].target.get();
-            if (!c) continue;
+            if (!c || !persistent_[i].enabled) continue;
             const Value* arg = &persistent_[i].argument;
             Value dynamicArg;
             if constexpr (sizeof...(Args) == 1) {
