@@ -6,10 +6,10 @@
 namespace engine::audio {
 namespace {
 
-// The loop's bandwidth: low enough to average out a few milliseconds of wake-up jitter over a
-// second, high enough to settle within a second of the device opening.
-constexpr double kBandwidthHz = 1.0;
-constexpr double kTwoPi = 6.283185307179586;
+// The slope is pulled towards the nominal rate as if by this many extra seconds squared of
+// evidence (the ratio of the callbacks' spread, about 1.5 ms, to a device's rate error, about
+// 0.05%, squared): a second of wandering wake-ups cannot tilt the line, a dozen can.
+constexpr double kSlopePrior = 9.0;
 
 // A voice's position counting completed loops, at the start of its block or after it.
 double Unwrapped(const VoiceState& v, bool after) {
@@ -21,40 +21,31 @@ double Unwrapped(const VoiceState& v, bool after) {
 }  // namespace
 
 PlaybackClock::PlaybackClock(double rate, double latencyFrames)
-    : rate_(rate > 0 ? rate : 44100), latency_(std::max(0.0, latencyFrames)), period_(1.0 / rate_) {}
-
-void PlaybackClock::Restart(double time, uint64_t frame, int frames) {
-    started_ = true;
-    period_ = 1.0 / rate_;
-    dueStart_ = time;
-    frameStart_ = frame;
-    dueNext_ = time + frames * period_;
-    frameNext_ = frame + static_cast<uint64_t>(frames);
+    : rate_(rate > 0 ? rate : 44100), latency_(std::max(0.0, latencyFrames)), period_(1.0 / rate_) {
+    points_.reserve(kFitPoints);
 }
 
 void PlaybackClock::OnBlock(double time, uint64_t frame, int frames, const std::vector<VoiceState>& voices) {
     if (frames <= 0) return;
-    const double blockSeconds = frames / rate_;
-    const double off = time - dueNext_;
     // A stall (a suspended machine, a device that stopped) or frames that do not follow on start
     // the line afresh rather than bending it for seconds.
-    if (!started_ || frame != frameNext_ || std::fabs(off) > 4 * blockSeconds + 0.02) {
-        Restart(time, frame, frames);
-    } else {
-        // One callback far off is the scheduler more than the device: it bends the line as much
-        // as a quarter block would.
-        const double error = std::clamp(off, -blockSeconds / 4, blockSeconds / 4);
-        const double omega = kTwoPi * kBandwidthHz * blockSeconds;
-        const double b = std::sqrt(2.0) * omega;
-        const double c = omega * omega;
-        dueStart_ = dueNext_;
-        frameStart_ = frame;
-        dueNext_ += b * error + period_ * frames;
-        period_ += c * error / frames;
-        // The device's clock runs within a few per cent of its nominal rate.
-        period_ = std::clamp(period_, 0.9 / rate_, 1.1 / rate_);
-        frameNext_ = frame + static_cast<uint64_t>(frames);
+    const bool follows = !points_.empty() && frame == frameNext_ &&
+                         std::fabs(lineFrame_ + (time - lineTime_) / period_ - static_cast<double>(frame)) <
+                             4.0 * frames + 0.02 * rate_;
+    if (!follows) {
+        points_.clear();
+        fitFirst_ = 0;
     }
+    if (points_.size() < kFitPoints) {
+        points_.push_back({time, frame});
+    } else {
+        points_[fitFirst_] = {time, frame};
+        fitFirst_ = (fitFirst_ + 1) % kFitPoints;
+    }
+    frameStart_ = frame;
+    frameNext_ = frame + static_cast<uint64_t>(frames);
+    Fit();
+
     newest_ = (newest_ + 1) % kHistory;
     count_ = std::min(count_ + 1, kHistory);
     Block& b = blocks_[newest_];
@@ -63,13 +54,38 @@ void PlaybackClock::OnBlock(double time, uint64_t frame, int frames, const std::
     b.voices.assign(voices.begin(), voices.end());
 }
 
+void PlaybackClock::Fit() {
+    // About the newest point, so the sums keep their precision however long the stream runs.
+    const Point& origin = points_[(fitFirst_ + points_.size() - 1) % points_.size()];
+    double meanT = 0, meanF = 0;
+    for (const Point& p : points_) {
+        meanT += p.time - origin.time;
+        meanF += static_cast<double>(static_cast<int64_t>(p.frame - origin.frame));
+    }
+    const double n = static_cast<double>(points_.size());
+    meanT /= n;
+    meanF /= n;
+    double stt = 0, stf = 0;
+    for (const Point& p : points_) {
+        const double dt = p.time - origin.time - meanT;
+        stt += dt * dt;
+        stf += dt * (static_cast<double>(static_cast<int64_t>(p.frame - origin.frame)) - meanF);
+    }
+    // Least squares with the nominal rate as a prior; the device's clock runs within a few per
+    // cent of it in any case.
+    const double slope = std::clamp(rate_ + (stf - rate_ * stt) / (stt + kSlopePrior), 0.9 * rate_, 1.1 * rate_);
+    period_ = 1.0 / slope;
+    lineTime_ = origin.time + meanT;
+    lineFrame_ = static_cast<double>(origin.frame) + meanF;
+}
+
 double PlaybackClock::MixedFrame(double time) const {
-    if (!started_) return 0;
+    if (points_.empty()) return 0;
     const double span = static_cast<double>(frameNext_ - frameStart_);
-    const double share = (time - dueStart_) / std::max(dueNext_ - dueStart_, 1e-6);
-    // The line goes on through callbacks that wake early (the block is due after the call) or
-    // late (the device still plays what it holds), within a block either way: not for ever.
-    return static_cast<double>(frameStart_) + std::clamp(share, -1.0, 2.0) * span;
+    const double frame = lineFrame_ + (time - lineTime_) / period_;
+    // The line goes on through callbacks that wake early or late (the device still plays what
+    // it holds), within a block either way: not for ever.
+    return std::clamp(frame, static_cast<double>(frameStart_) - span, static_cast<double>(frameNext_) + span);
 }
 
 double PlaybackClock::HeardFrame(double time) {

@@ -1,11 +1,12 @@
 #pragma once
 // Where the voices of a sound device's stream are heard, between the device's callbacks.
 //
-// A callback wakes a few milliseconds early or late, so the time it ran says little about when
-// its block is played. The clock instead keeps a smoothed line through the callbacks (a
-// second-order tracking loop: the time each block is due and the time a frame lasts, both
-// corrected a little by each callback), reads the output stream's position from that line, and
-// takes off the output latency: the frames mixed but not yet heard. A voice's position is read
+// A callback wakes a few milliseconds early or late, and on a sound server the phase of the
+// wake-ups wanders by as much for seconds at a time, so the time one callback ran says little
+// about when its block is played. The device itself plays at a steady rate, so the clock fits a
+// straight line (least squares) through the last several seconds of callbacks, frames against
+// time, reads the output stream's position from that line, and takes off the output latency:
+// the frames mixed but not yet heard. A voice's position is read
 // from the block that is being heard then, so a pause, seek or start sounds (and reads) when its
 // block reaches the speaker. The stream position never goes backwards.
 //
@@ -34,7 +35,7 @@ public:
     VoiceReading Read(uint32_t voice, double time);
 
     double latencyFrames() const { return latency_; }
-    // The smoothed length of one frame, in seconds.
+    // The length of one frame by the fitted line, in seconds.
     double framePeriod() const { return period_; }
 
 private:
@@ -45,17 +46,26 @@ private:
     };
     // The stream position as mixed (before latency) at `time`, from the smoothed line.
     double MixedFrame(double time) const;
-    void Restart(double time, uint64_t frame, int frames);
 
     double rate_;
     double latency_;
-    bool started_ = false;
-    double period_;          // seconds per frame, smoothed
-    double dueStart_ = 0;    // smoothed time the current block was due
-    double dueNext_ = 0;     // predicted time of the next callback
-    uint64_t frameStart_ = 0;
+    double period_;          // seconds per frame, from the fit
+    // The fitted line: frame `lineFrame_` at time `lineTime_`, one frame per `period_`.
+    double lineTime_ = 0;
+    double lineFrame_ = 0;
+    uint64_t frameStart_ = 0;  // the newest block
     uint64_t frameNext_ = 0;
-    double lastHeard_ = 0;   // never answer less than this
+    double lastHeard_ = 0;     // never answer less than this
+
+    // Callback times and frames the line is fitted to, oldest first from `fitFirst_`.
+    struct Point {
+        double time;
+        uint64_t frame;
+    };
+    static constexpr size_t kFitPoints = 1024;  // about 12 s of 512-frame blocks
+    std::vector<Point> points_;
+    size_t fitFirst_ = 0;
+    void Fit();
 
     // The last few blocks, so a reading a latency behind finds the block it falls in.
     static constexpr size_t kHistory = 16;

@@ -77,20 +77,23 @@ void SdlAudioBackend::Callback(void* self, unsigned char* stream, int length) {
     backend->Mix(reinterpret_cast<float*>(stream), length / static_cast<int>(2 * sizeof(float)));
 }
 
-void SdlAudioBackend::Pace() {
+double SdlAudioBackend::Pace() {
     const double now = MonotonicSeconds();
     const double due = pacedStart_ + static_cast<double>(mixer_.renderedFrames()) / rate_;
     // The first block, or one far behind (the process was stopped): the clock starts again from
     // here rather than rushing through the backlog.
     if (mixer_.renderedFrames() == 0 || now - due > 0.2) {
         pacedStart_ = now - static_cast<double>(mixer_.renderedFrames()) / rate_;
-        return;
+        return now;
     }
     if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+    return due;
 }
 
 void SdlAudioBackend::Mix(float* out, int frames) {
-    if (paced_) Pace();
+    // A paced block's time is when it was due: the stream is the monotonic clock, however late
+    // the scheduler woke this thread.
+    const double due = paced_ ? Pace() : 0;
     uint64_t applied;
     {
         std::lock_guard lock(inbox_);
@@ -108,7 +111,7 @@ void SdlAudioBackend::Mix(float* out, int frames) {
     mixer_.Render(out, frames);
     mixer_.Snapshot(voices_);
     std::lock_guard lock(outbox_);
-    clock_.OnBlock(now, frame, frames, voices_);
+    clock_.OnBlock(paced_ ? due : now, frame, frames, voices_);
     applied_ = applied;
 }
 

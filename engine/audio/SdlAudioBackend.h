@@ -49,8 +49,8 @@ private:
     bool OpenDevice(int sampleRate, int bufferFrames, std::string& error);
     static void Callback(void* self, unsigned char* stream, int length);
     void Mix(float* out, int frames);
-    // Waits until the next block is due by the monotonic clock.
-    void Pace();
+    // Waits until the next block is due by the monotonic clock; answers when that was.
+    double Pace();
 
     uint32_t device_ = 0;
     std::string driver_;

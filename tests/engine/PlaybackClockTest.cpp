@@ -53,6 +53,9 @@ TEST(PlaybackClock, FollowsASteadyDeviceThroughUnevenCallbacks) {
         double latency;
         std::function<double(int)> wake;
         double maxErrorMs;
+        // Seconds of callbacks before the readings count: the device opens at start-up, long
+        // before a song. A wandering phase needs a few of its cycles to average out.
+        double settle = 1.0;
     };
     std::mt19937 rng(11);
     std::normal_distribution<double> small(0.0, 0.0003);
@@ -62,15 +65,23 @@ TEST(PlaybackClock, FollowsASteadyDeviceThroughUnevenCallbacks) {
         jitter[k] = 0.002 + small(rng) + (k % 15 == 7 ? (k % 2 ? 0.003 : -0.0035) : 0.0);
     const Case cases[] = {
         {"on time", kRate, 0, [](int) { return 0.002; }, 0.05},
-        {"jittered", kRate, 0, [&](int k) { return jitter[static_cast<size_t>(k)]; }, 0.6},
-        {"jittered, one block of latency", kRate, kBlock, [&](int k) { return jitter[static_cast<size_t>(k)]; }, 0.6},
-        {"device 0.2% fast, jittered", kRate * 1.002, 0, [&](int k) { return jitter[static_cast<size_t>(k)]; }, 0.6},
-        {"one callback 9 ms late", kRate, 0, [](int k) { return k == 200 ? 0.011 : 0.002; }, 0.5},
-        {"late by a whole block, twice", kRate, kBlock, [](int k) { return k == 150 || k == 300 ? 0.0136 : 0.002; }, 0.5},
+        {"jittered", kRate, 0, [&](int k) { return jitter[static_cast<size_t>(k)]; }, 0.3},
+        {"jittered, one block of latency", kRate, kBlock, [&](int k) { return jitter[static_cast<size_t>(k)]; }, 0.3},
+        {"device 0.05% fast, jittered", kRate * 1.0005, 0, [&](int k) { return jitter[static_cast<size_t>(k)]; }, 0.3},
+        {"one callback 9 ms late", kRate, 0, [](int k) { return k == 200 ? 0.011 : 0.002; }, 0.3},
+        // A sound server's wake-ups: their phase creeps by 3 ms over 2.5 s and starts over, and
+        // now and then a run of callbacks comes a quarter block early.
+        {"wandering phase", kRate, kBlock,
+         [](int k) {
+             const double t = k * kBlock / kRate;
+             return 0.002 + 0.003 * (t / 2.5 - std::floor(t / 2.5) - 0.5) + (k % 97 < 12 ? -0.0029 + 0.0029 * 12 / 97 : 0.0029 * 12 / 97);
+         },
+         1.0, 5.0},
+        {"late by a whole block, twice", kRate, kBlock, [](int k) { return k == 150 || k == 300 ? 0.0136 : 0.002; }, 0.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto callbacks = Callbacks(6.0, c.deviceRate, c.wake);
+        const auto callbacks = Callbacks(c.settle + 5.0, c.deviceRate, c.wake);
         PlaybackClock clock(kRate, c.latency);
         size_t fed = 0;
         double worst = 0, last = -1;
@@ -86,8 +97,7 @@ TEST(PlaybackClock, FollowsASteadyDeviceThroughUnevenCallbacks) {
             const VoiceReading voice = clock.Read(7, t);
             ASSERT_TRUE(voice.found);
             EXPECT_DOUBLE_EQ(voice.frames, heard) << "the voice plays from the stream's first frame";
-            // A second to settle, as the device has long done before a song starts.
-            if (t < 2.0) continue;
+            if (t < 1.0 + c.settle) continue;
             // Callbacks wake 2 ms after their block is due on average; that steady offset is the
             // device's and cannot be seen, so the reference line runs through it.
             const double truth = (t - 1.002) * c.deviceRate - c.latency;
