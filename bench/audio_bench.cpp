@@ -4,11 +4,13 @@
 // BM_MixBlock renders one 512-frame block with both tracks of a song (stereo) and 12 effect
 // voices (mono, half of them pitched), and reports the time as a share of the block's duration
 // ("buffer_%"; the target is under 2).
-// BM_MusicTimeError runs 1,000 frames at 60 per second on the SDL backend with the dummy driver,
-// reads the instrumental's time every frame and compares it with the true position of the output
-// stream (the frames the device has taken, spread evenly between its callbacks). It reports the
-// largest and mean error in milliseconds (target under 1), the same for a reading without
-// interpolation (block steps), and how many readings went backwards (target 0).
+// BM_MusicTimeError runs 1,000 frames at 60 per second on the SDL backend, with the driver SDL
+// picks or SDL_AUDIODRIVER names (a machine without sound gets the dummy one), reads the
+// instrumental's time every frame and compares it with the position being heard by a steady
+// clock (MusicTimeTrace.h). It reports the largest and mean error in milliseconds (target under
+// 1), the same for a reading without interpolation (block steps), how many readings went
+// backwards (target 0), how far single callbacks stray from the steady line, and the stream's
+// speed by the monotonic clock.
 
 #include <benchmark/benchmark.h>
 
@@ -53,13 +55,13 @@ void Summarise(const std::string& key, const char* format, Args... args) {
     Summaries()[key] = line;
 }
 
-PcmBuffer Noise(double seconds, int channels, unsigned seed) {
+PcmBuffer Noise(double seconds, int channels, unsigned seed, int rate = kRate) {
     PcmBuffer p;
     p.channels = channels;
-    p.sampleRate = kRate;
+    p.sampleRate = rate;
     std::mt19937 rng(seed);
     std::uniform_real_distribution<float> d(-0.3f, 0.3f);
-    p.samples.resize(static_cast<size_t>(seconds * kRate) * static_cast<size_t>(channels));
+    p.samples.resize(static_cast<size_t>(seconds * rate) * static_cast<size_t>(channels));
     for (float& s : p.samples) s = d(rng);
     return p;
 }
@@ -111,7 +113,6 @@ BENCHMARK(BM_MixBlock)->Arg(100)->Arg(75)->Unit(benchmark::kMicrosecond);
 
 void BM_MusicTimeError(benchmark::State& state) {
     Debug::SetConsoleLevel(LogLevel::Off);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto dir = std::filesystem::temp_directory_path() / "tapline-bench-audio";
     for (auto _ : state) {
         EngineConfig config;
@@ -127,11 +128,21 @@ void BM_MusicTimeError(benchmark::State& state) {
             return;
         }
         const double rate = sdl->sampleRate();
-        auto clip = AudioClip::Create("song", Noise(30.0, 2, 4));
+        const std::string driver = sdl->driver();
+        const double latency = sdl->latencyFrames();
+        auto clip = AudioClip::Create("song", Noise(30.0, 2, 4, static_cast<int>(rate)));
         auto* inst = GameObject::Create("inst")->AddComponent<AudioSource>();
         auto* vocals = GameObject::Create("vocals")->AddComponent<AudioSource>();
         inst->SetClip(clip);
         vocals->SetClip(clip);
+        // The game opens the device at start-up, seconds before a song plays (the launcher, the
+        // loading, the countdown), so its clock has callbacks to go by: five seconds here.
+        auto deadline = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 300; ++frame) {
+            deadline += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(deadline);
+            Engine::Step();
+        }
         sdl->EnableTrace(8192);
         inst->Play();
         vocals->Play();
@@ -140,7 +151,6 @@ void BM_MusicTimeError(benchmark::State& state) {
 
         std::vector<bench::Reading> readings;
         readings.reserve(1000);
-        auto deadline = std::chrono::steady_clock::now();
         for (int frame = 0; frame < 1000; ++frame) {
             deadline += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(deadline);
@@ -151,9 +161,10 @@ void BM_MusicTimeError(benchmark::State& state) {
             readings.push_back(r);
         }
         auto trace = sdl->TakeTrace();
+        const int block = sdl->bufferFrames();
         Engine::Shutdown();
 
-        const bench::TimeErrors e = bench::MeasureTimeErrors(readings, trace, playBatch, rate);
+        const bench::TimeErrors e = bench::MeasureTimeErrors(readings, trace, playBatch, rate, latency);
         if (!e.ok) {
             state.SkipWithError("too few callbacks were traced");
             return;
@@ -163,10 +174,15 @@ void BM_MusicTimeError(benchmark::State& state) {
         state.counters["stepped_max_ms"] = e.steppedMaxMs;
         state.counters["backwards"] = e.backwards;
         state.counters["readings"] = e.counted;
+        state.counters["callback_jitter_ms"] = e.callbackJitterMs;
+        state.counters["stream_speed"] = e.speed;
         Summarise("time",
-            "music time over %d frames (SDL dummy driver, %d-frame blocks): max error %.3f ms, mean %.3f ms "
-            "(target < 1 ms); without interpolation: max %.3f ms, mean %.3f ms; readings that went backwards: %d (target 0)",
-            e.counted, kBlock, e.maxMs, e.meanMs, e.steppedMaxMs, e.steppedMeanMs, e.backwards);
+            "music time over %d frames (SDL driver '%s', %d Hz, %d-frame blocks, %.0f frames of latency taken off): "
+            "max error %.3f ms, mean %.3f ms (target < 1 ms); without interpolation: max %.3f ms, mean %.3f ms; "
+            "readings that went backwards: %d (target 0); callbacks up to %.3f ms off the steady line; "
+            "stream at %.4f x its nominal rate by the monotonic clock",
+            e.counted, driver.c_str(), static_cast<int>(rate), block, latency, e.maxMs, e.meanMs, e.steppedMaxMs,
+            e.steppedMeanMs, e.backwards, e.callbackJitterMs, e.speed);
     }
     std::filesystem::remove_all(dir);
 }

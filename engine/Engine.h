@@ -33,7 +33,9 @@ struct EngineConfig {
     std::string prefsFileName = "prefs.db";
     AudioBackendChoice audioBackend = AudioBackendChoice::Auto;
     int audioBufferFrames = 512;   // frames per mix block of the sound device
-    int audioSampleRate = 48000;   // asked of the device; clips are converted to what it gives
+    // Asked of the device (and the null backend mixes at it); clips are converted to what the
+    // device gives. The game's tracks and effects are all 44.1 kHz, so they play unconverted.
+    int audioSampleRate = 44100;
     RendererKind renderer = RendererKind::Null;
     int screenWidth = 720;  // the screen in pixels: the window's logical size, or the headless size
     int screenHeight = 1280;

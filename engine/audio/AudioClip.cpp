@@ -32,12 +32,18 @@ std::shared_ptr<const audio::PcmBuffer> AudioClip::pcmAt(int rate) {
     return pcm_;
 }
 
+void AudioClip::WarnIfCutShort(const std::string& what, const audio::DecodeResult& result) {
+    if (result.pcm && !result.warning.empty())
+        Debug::LogWarning("Audio " + what + " plays only what could be decoded: " + result.warning);
+}
+
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const fs::path& path) {
     auto result = audio::DecodeFile(path, AudioSystem::sampleRate());
     if (!result.pcm) {
         Debug::LogError("Audio file " + path.string() + " could not be loaded: " + result.error);
         return nullptr;
     }
+    WarnIfCutShort("file " + path.string(), result);
     return Create(path.stem().string(), std::move(*result.pcm));
 }
 
@@ -60,6 +66,7 @@ void AudioClip::RegisterResourceLoader() {
                 Debug::LogError("Audio resource " + path + " could not be decoded: " + result.error);
             return nullptr;
         }
+        WarnIfCutShort("resource " + path, result);
         size_t slash = path.rfind('/');
         return Create(slash == std::string::npos ? path : path.substr(slash + 1), std::move(*result.pcm));
     });

@@ -49,6 +49,9 @@ public:
     // logged once per path.
     static void RegisterResourceLoader();
 
+    // Engine side: a decode that yielded less than its file promised is played as far as it
+    // goes, with a warning naming the clip (`what`: "file <path>" or "resource <path>").
+    static void WarnIfCutShort(const std::string& what, const audio::DecodeResult& result);
     // Engine side: the samples at `rate`, converted once if the output rate changed since loading.
     std::shared_ptr<const audio::PcmBuffer> pcmAt(int rate);
     AudioClip(const AudioClip&) = delete;

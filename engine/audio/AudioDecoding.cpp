@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -68,19 +69,26 @@ DecodeResult DecodeMp3File(const std::filesystem::path& path) {
     if (encoding != MPG123_ENC_FLOAT_32 || channels < 1 || channels > 2 || rate <= 0)
         return Fail("unsupported mp3 output format");
 
+    // The header's frame count (a LAME or Xing tag) tells the length before decoding: the buffer
+    // is sized once and decoded into directly, and a file that ends early is told apart.
+    long accurate = 0;
+    const bool lengthKnown = mpg123_getstate(mh.get(), MPG123_ACCURATE, &accurate, nullptr) == MPG123_OK && accurate != 0;
+    const off_t declared = mpg123_length(mh.get());
     PcmBuffer pcm;
     pcm.channels = channels;
     pcm.sampleRate = static_cast<int>(rate);
-    std::vector<unsigned char> block(64 * 1024);
+    constexpr size_t kSlack = 1152 * 4;  // an estimated length may be short by a few mp3 frames
+    size_t filled = 0;                  // samples decoded so far
+    if (declared > 0 && declared <= kMaxFrames)
+        pcm.samples.resize((static_cast<size_t>(declared) + kSlack) * static_cast<size_t>(channels));
     for (;;) {
+        if (pcm.samples.size() - filled < kSlack * 2)
+            pcm.samples.resize(std::max(pcm.samples.size() * 3 / 2, filled + kSlack * 4 * static_cast<size_t>(channels)));
         size_t got = 0;
-        int rc = mpg123_read(mh.get(), block.data(), block.size(), &got);
-        if (got > 0) {
-            size_t old = pcm.samples.size();
-            pcm.samples.resize(old + got / sizeof(float));
-            std::memcpy(pcm.samples.data() + old, block.data(), (got / sizeof(float)) * sizeof(float));
-            if (pcm.frames() > kMaxFrames) return Fail("mp3 too long");
-        }
+        const int rc = mpg123_read(mh.get(), reinterpret_cast<unsigned char*>(pcm.samples.data() + filled),
+                                   (pcm.samples.size() - filled) * sizeof(float), &got);
+        filled += got / sizeof(float);
+        if (static_cast<int64_t>(filled / static_cast<size_t>(channels)) > kMaxFrames) return Fail("mp3 too long");
         if (rc == MPG123_DONE) break;
         if (rc == MPG123_NEW_FORMAT) {
             long r2 = 0;
@@ -92,8 +100,17 @@ DecodeResult DecodeMp3File(const std::filesystem::path& path) {
         }
         if (rc != MPG123_OK) return Fail(std::string("mp3 decoding failed: ") + mpg123_strerror(mh.get()));
     }
+    pcm.samples.resize(filled - filled % static_cast<size_t>(channels));
     if (pcm.frames() == 0) return Fail("mp3 holds no audio");
-    return Ok(std::move(pcm));
+    DecodeResult result = Ok(std::move(pcm));
+    if (lengthKnown && declared > 0 && result.pcm->frames() < declared) {
+        const double missing = static_cast<double>(declared - result.pcm->frames()) / static_cast<double>(rate);
+        char text[128];
+        std::snprintf(text, sizeof text, "the mp3 ends early (cut short?): %.2f s of its %.2f s are missing", missing,
+                      static_cast<double>(declared) / static_cast<double>(rate));
+        result.warning = text;
+    }
+    return result;
 }
 
 namespace {
@@ -222,29 +239,67 @@ void FoldToStereo(PcmBuffer& pcm) {
     pcm.channels = 2;
 }
 
+namespace {
+
+// Catmull-Rom through p1..p2 at t in [0, 1).
+inline float Cubic(float p0, float p1, float p2, float p3, float t) {
+    const float a = -0.5f * p0 + 1.5f * p1 - 1.5f * p2 + 0.5f * p3;
+    const float b = p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3;
+    const float c = -0.5f * p0 + 0.5f * p2;
+    return ((a * t + b) * t + c) * t + p1;
+}
+
+// One output frame from the four input frames around it; `at` reads one input sample.
+template <int C, class At>
+inline void CubicFrame(At at, int64_t i, float t, float* out) {
+    for (int ch = 0; ch < C; ++ch) out[ch] = Cubic(at(i - 1, ch), at(i, ch), at(i + 1, ch), at(i + 2, ch), t);
+}
+
+// The first and last output frames reach past the input and read its edge samples again; all
+// others are taken without bounds checks, which is where a song's time goes.
+template <int C>
+void ResampleInto(const PcmBuffer& in, PcmBuffer& out, int64_t m) {
+    const float* src = in.samples.data();
+    float* dst = out.samples.data();
+    const int64_t n = in.frames();
+    const double ratio = static_cast<double>(in.sampleRate) / out.sampleRate;
+    auto clamped = [&](int64_t i, int ch) { return src[std::clamp<int64_t>(i, 0, n - 1) * C + ch]; };
+    auto direct = [&](int64_t i, int ch) { return src[i * C + ch]; };
+    // Output frames j with 1 <= floor(j * ratio) <= n - 3 need no clamp; one frame more on each
+    // side goes the careful way, so rounding of j * ratio near the bounds cannot read outside.
+    const double firstX = std::ceil(1.0 / ratio) + 1.0;
+    const double endX = std::ceil((static_cast<double>(n) - 2.0) / ratio) - 1.0;
+    const int64_t firstSafe = std::min(m, static_cast<int64_t>(firstX));
+    const int64_t endSafe = endX <= static_cast<double>(firstSafe) ? firstSafe : std::min(m, static_cast<int64_t>(endX));
+    auto frame = [&](int64_t j, auto at) {
+        const double x = static_cast<double>(j) * ratio;
+        const auto i = static_cast<int64_t>(x);
+        CubicFrame<C>(at, i, static_cast<float>(x - static_cast<double>(i)), dst + j * C);
+    };
+    for (int64_t j = 0; j < firstSafe; ++j) frame(j, clamped);
+    for (int64_t j = firstSafe; j < endSafe; ++j) frame(j, direct);
+    for (int64_t j = endSafe; j < m; ++j) frame(j, clamped);
+}
+
+}  // namespace
+
 PcmBuffer Resample(const PcmBuffer& in, int targetRate) {
     if (targetRate <= 0 || in.sampleRate == targetRate || in.frames() == 0) return in;
-    const int c = in.channels;
+    if (in.channels < 1 || in.channels > 2) {
+        PcmBuffer folded = in;
+        FoldToStereo(folded);
+        return Resample(folded, targetRate);
+    }
     const int64_t n = in.frames();
     const int64_t m = (n * targetRate + in.sampleRate / 2) / in.sampleRate;
     PcmBuffer out;
-    out.channels = c;
+    out.channels = in.channels;
     out.sampleRate = targetRate;
-    out.samples.resize(static_cast<size_t>(m) * c);
-    const double ratio = static_cast<double>(in.sampleRate) / targetRate;
-    auto at = [&](int64_t i, int ch) { return in.samples[static_cast<size_t>(std::clamp<int64_t>(i, 0, n - 1) * c + ch)]; };
-    for (int64_t j = 0; j < m; ++j) {
-        double x = j * ratio;
-        int64_t i = static_cast<int64_t>(x);
-        float t = static_cast<float>(x - static_cast<double>(i));
-        for (int ch = 0; ch < c; ++ch) {
-            float p0 = at(i - 1, ch), p1 = at(i, ch), p2 = at(i + 1, ch), p3 = at(i + 2, ch);
-            float a = -0.5f * p0 + 1.5f * p1 - 1.5f * p2 + 0.5f * p3;
-            float b = p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3;
-            float cc = -0.5f * p0 + 0.5f * p2;
-            out.samples[static_cast<size_t>(j * c + ch)] = ((a * t + b) * t + cc) * t + p1;
-        }
-    }
+    out.samples.resize(static_cast<size_t>(m) * static_cast<size_t>(in.channels));
+    if (in.channels == 1)
+        ResampleInto<1>(in, out, m);
+    else
+        ResampleInto<2>(in, out, m);
     return out;
 }
 

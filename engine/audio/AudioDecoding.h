@@ -22,7 +22,8 @@ struct PcmBuffer {
 
 struct DecodeResult {
     std::optional<PcmBuffer> pcm;
-    std::string error;  // set when pcm is empty
+    std::string error;    // set when pcm is empty
+    std::string warning;  // set when pcm holds less than the file promised (a cut-short download)
 };
 
 // Decodes a whole file by its extension (".mp3" or ".wav", any letter case). With a target rate
@@ -31,7 +32,8 @@ DecodeResult DecodeFile(const std::filesystem::path& path, int targetRate);
 DecodeResult DecodeMp3File(const std::filesystem::path& path);
 DecodeResult DecodeWav(std::string_view bytes);
 
-// Cubic (Catmull-Rom) resampling; the length becomes round(frames x target / source).
+// Cubic (Catmull-Rom) resampling; the length becomes round(frames x target / source). More than
+// two channels are folded to stereo first.
 PcmBuffer Resample(const PcmBuffer& in, int targetRate);
 // More than two channels keep the first two; the result has one or two channels.
 void FoldToStereo(PcmBuffer& pcm);

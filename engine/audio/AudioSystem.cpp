@@ -110,6 +110,7 @@ void FinishDecodes() {
         }
         audio::DecodeResult result = d.result.valid() ? d.result.get() : audio::DecodeResult{};
         if (result.pcm) {
+            AudioClip::WarnIfCutShort("file " + d.path.string(), result);
             d.request->clip = AudioClip::Create(d.path.stem().string(), std::move(*result.pcm));
         } else {
             if (d.request->error.empty()) d.request->error = result.error;
@@ -156,7 +157,7 @@ void AudioSystem::Shutdown() {
 }
 
 bool AudioSystem::running() { return S().backend != nullptr; }
-int AudioSystem::sampleRate() { return S().backend ? S().backend->sampleRate() : 48000; }
+int AudioSystem::sampleRate() { return S().backend ? S().backend->sampleRate() : 44100; }
 int AudioSystem::bufferFrames() { return S().backend ? S().backend->bufferFrames() : 512; }
 std::string AudioSystem::backendName() { return S().backend ? S().backend->name() : "none"; }
 audio::AudioBackend* AudioSystem::backend() { return S().backend.get(); }

@@ -22,7 +22,7 @@ public:
     static EngineModule Module();
 
     static bool running();
-    // The output rate every clip is converted to (the device's; 48000 before the engine starts).
+    // The output rate every clip is converted to (the device's; 44100 before the engine starts).
     static int sampleRate();
     static int bufferFrames();
     static std::string backendName();

@@ -10,7 +10,7 @@ namespace engine::audio {
 
 class NullAudioBackend final : public AudioBackend {
 public:
-    explicit NullAudioBackend(int sampleRate = 48000, int bufferFrames = 512);
+    explicit NullAudioBackend(int sampleRate = 44100, int bufferFrames = 512);
     std::string name() const override { return "null"; }
     int sampleRate() const override { return rate_; }
     int bufferFrames() const override { return buffer_; }

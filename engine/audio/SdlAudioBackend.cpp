@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -45,6 +47,14 @@ bool SdlAudioBackend::OpenDevice(int sampleRate, int bufferFrames, std::string& 
     driver_ = driver ? driver : "unknown";
     rate_ = have.freq;
     buffer_ = have.samples;
+    // SDL's dummy driver wakes by whole milliseconds and runs a few per cent fast; there the
+    // callback waits for the monotonic clock, so music time keeps to the wall clock.
+    paced_ = driver_ == "dummy";
+    // SDL does not report the device's latency; while one block is mixed the previous one is
+    // playing, so what a callback mixes is heard about one block later. The dummy driver plays
+    // nothing: its "heard" position is the one mixed.
+    latency_ = paced_ ? 0 : have.samples;
+    clock_ = PlaybackClock(rate_, latency_);
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
@@ -67,7 +77,23 @@ void SdlAudioBackend::Callback(void* self, unsigned char* stream, int length) {
     backend->Mix(reinterpret_cast<float*>(stream), length / static_cast<int>(2 * sizeof(float)));
 }
 
+double SdlAudioBackend::Pace() {
+    const double now = MonotonicSeconds();
+    const double due = pacedStart_ + static_cast<double>(mixer_.renderedFrames()) / rate_;
+    // The first block, or one far behind (the process was stopped): the clock starts again from
+    // here rather than rushing through the backlog.
+    if (mixer_.renderedFrames() == 0 || now - due > 0.2) {
+        pacedStart_ = now - static_cast<double>(mixer_.renderedFrames()) / rate_;
+        return now;
+    }
+    if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+    return due;
+}
+
 void SdlAudioBackend::Mix(float* out, int frames) {
+    // A paced block's time is when it was due: the stream is the monotonic clock, however late
+    // the scheduler woke this thread.
+    const double due = paced_ ? Pace() : 0;
     uint64_t applied;
     {
         std::lock_guard lock(inbox_);
@@ -77,40 +103,22 @@ void SdlAudioBackend::Mix(float* out, int frames) {
     mixer_.Apply(work_);
     work_.clear();
     const double now = MonotonicSeconds();
+    const uint64_t frame = mixer_.renderedFrames();
     {
         std::lock_guard lock(traceLock_);
-        if (trace_.size() < traceCapacity_) trace_.push_back({now, mixer_.renderedFrames(), applied});
+        if (trace_.size() < traceCapacity_) trace_.push_back({now, frame, applied});
     }
     mixer_.Render(out, frames);
-    // The block's start positions are what the time between now and the next callback is
-    // interpolated from.
-    back_.time = now;
-    back_.applied = applied;
-    mixer_.Snapshot(back_.voices);
-    for (auto& v : back_.voices) v.now = v.start + v.step * static_cast<FixedPos>(frames);
+    mixer_.Snapshot(voices_);
     std::lock_guard lock(outbox_);
-    std::swap(front_, back_);
+    clock_.OnBlock(paced_ ? due : now, frame, frames, voices_);
+    applied_ = applied;
 }
 
 VoiceReading SdlAudioBackend::Query(uint32_t voice, double now) {
-    VoiceReading r;
     std::lock_guard lock(outbox_);
-    r.applied = front_.applied;
-    for (const auto& v : front_.voices) {
-        if (v.voice != voice) continue;
-        r.found = true;
-        r.length = FromFixed(v.length);
-        r.paused = v.paused;
-        r.loop = v.loop;
-        const double start = static_cast<double>(v.passes) * r.length + FromFixed(v.start);
-        const double blockEnd = start + FromFixed(v.now - v.start);
-        const double elapsed = std::max(0.0, now - front_.time);
-        // Never past what the block rendered: a late callback holds the position, it does not
-        // run ahead and come back.
-        r.frames = std::min(start + elapsed * rate_ * FromFixed(v.step), blockEnd);
-        if (!v.loop) r.frames = std::min(r.frames, r.length);
-        break;
-    }
+    VoiceReading r = clock_.Read(voice, now);
+    r.applied = applied_;
     return r;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The sound device backend: our mixer runs in SDL's audio callback. Each callback first takes
 // every batch the frame loop has handed over (so a batch always acts on one sample), renders one
-// block, and publishes where the voices stood at the block's start together with the monotonic
-// time of the callback. Readings between callbacks are interpolated from that, so music time
-// moves every frame instead of in block-sized steps.
+// block, and hands where the voices stood at the block's start, with the monotonic time of the
+// callback, to a PlaybackClock. Readings between callbacks come from its smoothed line, less the
+// output latency, so music time moves every frame, evenly, at the position being heard.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/PlaybackClock.h"
 
 namespace engine::audio {
 
@@ -30,6 +31,8 @@ public:
     void Submit(std::vector<MixCommand>& batch, uint64_t sequence) override;
     VoiceReading Query(uint32_t voice, double now) override;
     const std::string& driver() const { return driver_; }
+    // Frames between a block being mixed and being heard, as the reading takes them off.
+    double latencyFrames() const { return latency_; }
 
     // Benchmarks: the monotonic time, output frame count and last applied batch at the start of
     // each callback.
@@ -46,18 +49,18 @@ private:
     bool OpenDevice(int sampleRate, int bufferFrames, std::string& error);
     static void Callback(void* self, unsigned char* stream, int length);
     void Mix(float* out, int frames);
-
-    struct Published {
-        double time = 0;
-        uint64_t applied = 0;
-        std::vector<VoiceState> voices;
-    };
+    // Waits until the next block is due by the monotonic clock; answers when that was.
+    double Pace();
 
     uint32_t device_ = 0;
     std::string driver_;
     int rate_ = 0;
     int buffer_ = 0;
+    double latency_ = 0;       // frames between mixing and hearing
+    bool paced_ = false;       // the callback keeps to the monotonic clock itself
+    double pacedStart_ = 0;    // monotonic time of the first paced block
     Mixer mixer_;
+    std::vector<VoiceState> voices_;  // audio thread only
 
     std::mutex inbox_;
     std::vector<MixCommand> pending_;
@@ -65,8 +68,8 @@ private:
     std::vector<MixCommand> work_;  // audio thread only
 
     std::mutex outbox_;
-    Published front_;
-    Published back_;  // audio thread only
+    PlaybackClock clock_;
+    uint64_t applied_ = 0;
 
     std::mutex traceLock_;
     std::vector<TracePoint> trace_;

@@ -7,11 +7,13 @@
 #include <cstring>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDecoding.h"
+#include "engine/audio/AudioSystem.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -150,12 +152,88 @@ TEST(AudioDecode, ResampleKeepsLengthAndShape) {
     EXPECT_LT(err, 0.01);
 }
 
+// Against the signal itself: after conversion each channel still holds its own sine at the same
+// frequency and phase, one second still lasts one second, and the edge frames (which read the
+// first and last input samples again) stay close.
+TEST(AudioDecode, ResampleMatchesTheSignalBetweenTheGamesRates) {
+    constexpr double kTwoPi = 6.283185307179586;
+    struct Case {
+        int channels, from, to;
+        int64_t frames;
+    };
+    const Case cases[] = {
+        {1, 44100, 48000, 44100}, {2, 44100, 48000, 44100}, {1, 48000, 44100, 48000},
+        {2, 48000, 44100, 48000}, {2, 44100, 48000, 7},     {1, 48000, 44100, 3},
+    };
+    // Left 440 Hz, right 1000 Hz with another phase, so crossed or shifted channels show.
+    auto wave = [&](int ch, double seconds) {
+        return ch == 0 ? 0.8 * std::sin(kTwoPi * 440.0 * seconds + 0.3) : 0.5 * std::sin(kTwoPi * 1000.0 * seconds + 1.1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.channels) + " channel(s), " + std::to_string(c.from) + " to " + std::to_string(c.to) +
+                     " Hz, " + std::to_string(c.frames) + " frames");
+        PcmBuffer in;
+        in.channels = c.channels;
+        in.sampleRate = c.from;
+        for (int64_t i = 0; i < c.frames; ++i)
+            for (int ch = 0; ch < c.channels; ++ch) in.samples.push_back(static_cast<float>(wave(ch, double(i) / c.from)));
+        const PcmBuffer out = Resample(in, c.to);
+        EXPECT_EQ(out.channels, c.channels);
+        EXPECT_EQ(out.sampleRate, c.to);
+        EXPECT_EQ(out.frames(), (c.frames * c.to + c.from / 2) / c.from);
+        if (c.frames < 100) continue;  // too short to hold a wave; the length and bounds are what counts
+        double inner = 0, edge = 0;
+        for (int64_t j = 0; j < out.frames(); ++j)
+            for (int ch = 0; ch < c.channels; ++ch) {
+                const double err = std::fabs(out.samples[j * c.channels + ch] - wave(ch, double(j) / c.to));
+                double& worst = j < 2 || j >= out.frames() - 3 ? edge : inner;
+                worst = std::max(worst, err);
+            }
+        EXPECT_LT(inner, 2e-3);
+        EXPECT_LT(edge, 0.05);
+    }
+}
+
+// The truncated file still plays what it holds, and says so; a whole one says nothing.
+TEST(AudioDecode, CutShortMp3DecodesWhatIsThereWithAWarning) {
+    testing_support::TempFolder dir;
+    std::ifstream file(testing_support::FixturePath("audio/click.mp3"), std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    struct Case {
+        const char* name;
+        size_t bytes;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"whole", whole.size(), false},
+        {"two thirds", whole.size() * 2 / 3, true},
+        {"a third, mid-frame", whole.size() / 3 + 101, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir.path() / (std::string(c.name) + ".mp3");
+        std::ofstream(path, std::ios::binary) << whole.substr(0, c.bytes);
+        DecodeResult r = DecodeFile(path, kFixtureRate);
+        ASSERT_TRUE(r.pcm) << r.error;
+        if (!c.cut) {
+            EXPECT_EQ(r.pcm->frames(), kFixtureFrames);
+            EXPECT_TRUE(r.warning.empty()) << r.warning;
+            continue;
+        }
+        EXPECT_GT(r.pcm->frames(), kFixtureFrames / 5);
+        EXPECT_LT(r.pcm->frames(), kFixtureFrames * 3 / 4);
+        EXPECT_NE(r.warning.find("ends early"), std::string::npos) << r.warning;
+    }
+}
+
 // Resources come from a content folder of the test's own.
 class AudioClipLoadTest : public testing_support::EngineTest {
 protected:
     void Configure(EngineConfig& config) override {
         config.contentDir = dataDir / "content";
         std::filesystem::create_directories(config.contentDir / "resources");
+        // Another rate than the fixtures' 44.1 kHz, so loading converts.
+        config.audioSampleRate = 48000;
     }
 };
 
@@ -184,11 +262,34 @@ TEST_F(AudioClipLoadTest, ClipsFromFilesResourcesAndWorkerThreads) {
     ASSERT_TRUE(request->clip);
     EXPECT_EQ(request->clip->samples(), 48000);
 
+    // A cut-short track plays what decoded, and the log names it.
+    std::ifstream whole(testing_support::FixturePath("audio/click.mp3"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    std::ofstream(dataDir / "halfclick.mp3", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    auto half = AudioClip::LoadFile(dataDir / "halfclick.mp3");
+    ASSERT_TRUE(half);
+    EXPECT_GT(half->length(), 0.2f);
+    EXPECT_LT(half->length(), 0.8f);
+    EXPECT_EQ(logs->CountContaining("halfclick.mp3 plays only what could be decoded"), 1);
+
     auto missing = AudioClip::LoadFileAsync(dataDir / "MusicData" / "none.mp3");
     EXPECT_TRUE(missing->isError()) << "a missing file is an error at once";
     Step();
     EXPECT_TRUE(missing->isDone());
     EXPECT_FALSE(missing->clip);
+}
+
+// At the engine's own rate the game's 44.1 kHz files load as decoded, not converted.
+class AudioClipDefaultRateTest : public testing_support::EngineTest {};
+
+TEST_F(AudioClipDefaultRateTest, TheGamesRateNeedsNoConversion) {
+    EXPECT_EQ(AudioSystem::sampleRate(), kFixtureRate);
+    auto clip = AudioClip::LoadFile(testing_support::FixturePath("audio/click.mp3"));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->frequency(), kFixtureRate);
+    DecodeResult direct = DecodeMp3File(testing_support::FixturePath("audio/click.mp3"));
+    ASSERT_TRUE(direct.pcm);
+    ASSERT_EQ(clip->pcmAt(kFixtureRate)->samples, direct.pcm->samples) << "the decoder's samples, untouched";
 }
 
 TEST_F(AudioClipLoadTest, BrokenResourceLogsOnceAndAnswersNone) {

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/Json.h"
+#include "engine/audio/AudioDecoding.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Mixer.h"
 
@@ -206,4 +210,40 @@ TEST(Mixer, ClipsEndOrLoop) {
     const MixCommand stop[] = {Cmd(MixCommand::Kind::Resume, 2), Cmd(MixCommand::Kind::Stop, 2)};
     m.Apply(stop, 2);
     EXPECT_EQ(m.voiceCount(), 0u);
+}
+
+// A converted clip, mono or stereo, at any speed and looping over its end, mixes to the same
+// samples whatever the block size: nothing jumps or repeats where one block ends.
+TEST(Mixer, BlockSizeDoesNotChangeTheOutput) {
+    auto sine = [](int channels) {
+        PcmBuffer p;
+        p.channels = channels;
+        p.sampleRate = 44100;
+        for (int i = 0; i < 3000; ++i)
+            for (int ch = 0; ch < channels; ++ch)
+                p.samples.push_back(0.5f * std::sin(0.05f * static_cast<float>(i) * static_cast<float>(ch + 1)));
+        return Resample(p, 48000);
+    };
+    const PcmBuffer mono = sine(1), stereo = sine(2);
+    const int kFrames = 7000;  // past both clips' ends
+    for (const float pitch : {1.0f, 1.37f, 0.61f}) {
+        Mixer whole;
+        const MixCommand start[] = {Start(1, mono, 0.7f, pitch, true), Start(2, stereo, 0.9f, pitch, true)};
+        whole.Apply(start, 2);
+        const std::vector<float> expected = Render(whole, kFrames);
+        for (const int block : {1, 37, 512, 333}) {
+            SCOPED_TRACE("pitch " + std::to_string(pitch) + ", blocks of " + std::to_string(block));
+            Mixer pieces;
+            pieces.Apply(start, 2);
+            std::vector<float> got;
+            for (int done = 0; done < kFrames; done += block) {
+                const auto part = Render(pieces, std::min(block, kFrames - done));
+                got.insert(got.end(), part.begin(), part.end());
+            }
+            ASSERT_EQ(got.size(), expected.size());
+            int differing = 0;
+            for (size_t i = 0; i < got.size(); ++i) differing += got[i] != expected[i];
+            EXPECT_EQ(differing, 0);
+        }
+    }
 }

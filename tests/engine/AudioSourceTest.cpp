@@ -25,6 +25,8 @@ std::shared_ptr<AudioClip> MakeClip(double seconds, float level = 0.5f, const ch
 
 class AudioSourceTest : public testing_support::EngineTest {
 protected:
+    // The rate of the test clips, so positions in frames read as written.
+    void Configure(EngineConfig& config) override { config.audioSampleRate = 48000; }
     AudioSource* NewSource(const std::shared_ptr<AudioClip>& clip = nullptr, const char* name = "speaker") {
         auto* source = GameObject::Create(name)->AddComponent<AudioSource>();
         source->SetClip(clip);
@@ -256,7 +258,10 @@ TEST_F(AudioSourceTest, DisablingOrDestroyingStopsAndPlayOnAwakeStarts) {
 // The real device path, on SDL's dummy driver (no sound card needed).
 class SdlAudioSourceTest : public AudioSourceTest {
 protected:
-    void Configure(EngineConfig& config) override { config.audioBackend = AudioBackendChoice::Sdl; }
+    void Configure(EngineConfig& config) override {
+        AudioSourceTest::Configure(config);
+        config.audioBackend = AudioBackendChoice::Sdl;
+    }
 };
 
 TEST_F(SdlAudioSourceTest, MusicTimeAdvancesSmoothlyAndNeverBackwards) {
