@@ -16,6 +16,7 @@
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
 #include "core/LevelController.h"
+#include "core/NumberText.h"
 #include "core/PlayerStatsStore.h"
 #include "core/SelectedCharacterResource.h"
 #include "core/StoreProvider.h"
@@ -217,7 +218,7 @@ engine::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
         clock->LoadMusic(song);
         const int bpm = clock->bpm > 0 ? clock->bpm : BPMTick::kFallbackBpm;
         focusSwapInterval = static_cast<float>(GameConfig::beatsPerFocusChange) * 60.0f / static_cast<float>(bpm);
-        engine::Debug::Log(" time change focus num " + std::to_string(focusSwapInterval) + " + bpm " +
+        engine::Debug::Log(" time change focus num " + NumberText::Float(focusSwapInterval) + " + bpm " +
                            std::to_string(clock->bpm) + " ");
     }
 
