@@ -46,6 +46,7 @@ class Camera;
 namespace game {
 
 class Character;
+struct ChartSection;
 class DataTransaction;
 enum class GameResultKind;
 class GameUI;
@@ -53,6 +54,7 @@ class HealthBar;
 class ImageAnimate;
 class MapData;
 class MusicController;
+class NoteMappingData;
 class Song;
 class TextScoreBonusEffect;
 class YoutubeVideoPlayer;
@@ -485,8 +487,9 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     void ApplyStageDefaults();
     void CollectTouchEffects();
     // The rows' and sections' values the match cannot play safely are fixed up with a warning, once
-    // per chart.
-    void WarnChart(const std::string& what);
+    // per chart; `describe()` gives the problem's text and runs only for the one logged.
+    template <class Describe>
+    void WarnChart(Describe&& describe);
     // Per-frame pieces of the touch path.
     void HandleTouchScreen();
     void HandlePointer();
@@ -531,6 +534,27 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     std::string tag_;
     std::string poolKey_;
     float lastRowStart_ = -1.0e9f;
+
+    // Note generation in steps: leave out a late row, then for each section fix its values, apply
+    // the stage's mapping, ask the chart events for a veto, sort it by side and kind, drop a
+    // crowded player note, and spawn it. Rows pair their chord notes at the end.
+    struct RowState;
+    struct NoteRequest;
+    bool LeaveOutLateRow(float rowStart, size_t sections);
+    void GenerateSection(ChartSection& section, RowState& row);
+    NoteRequest FixSection(const ChartSection& section);
+    bool ApplyNoteMapping(NoteRequest& note, NoteMappingData* mapping);
+    bool VetoedByChartEvents(const NoteRequest& note);
+    void SortNote(NoteRequest& note, const RowState& row) const;
+    bool DropsPlayerNote(const NoteRequest& note) const;
+    bool OpponentNoteShown(const NoteRequest& note) const;
+    // Cuts the lane's long note where a long one begins, and moves the last player note's end.
+    void MakeRoomForPlayerNote(const NoteRequest& note);
+    void SpawnSection(const ChartSection& section, const NoteRequest& note, RowState& row);
+    // The two extra notes of the test switch `isTestGroupNote`; they do not count against the chart.
+    void SpawnTestChord(const ChartSection& section, const NoteRequest& note, bool shown, RowState& row);
+    void RememberPlayerNote(const NoteRequest& note, BoxBase* box);
+    void PairChordNotes();
     // The pointer path's finger was down in the last frame.
     bool pointerDown_ = false;
     engine::Coroutine countdown_;

@@ -5,11 +5,9 @@
 //
 // Which sections become player notes follows the match's note generation for a stage without note
 // mapping and without chart-event rules (the demo stages): the side (mustHitSection, flipped by
-// the character swap and the song's data swap), note ids below 0 left out, the lane = id & 3, a
-// row that starts before the row before it left out, and the player-note drops (a note too close
-// behind the last one of its lane or inside its long note, closer than the difficulty's minimum
-// gap to the last player note, or at the same time as the last one of its lane). A note is long
-// when its length × note speed reaches 2.8 world units.
+// the character swap and the song's data swap), note ids below 0 left out, the lane = id & 3, and
+// the rows and player notes the match's own match/NoteDropRule leaves out. A note is long when its
+// length × note speed reaches 2.8 world units.
 //
 // Arrival = chart start time + GameController::NoteArrivalOffset() (the music start offset, the
 // note-timing offset and the player's delay setting, read when the script is made).
