@@ -484,6 +484,22 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     // The stage's character of the slot, and the replaced stage's (the one that moves over).
     void SettleSlot(CharacterSlot slot, MapData& stage, Character* incoming);
     void ShowLoadFailure(const std::string& why);
+    // The level-loading routine's steps. PlaceStage places the song's stage (or the player's chosen
+    // one, keeping the song's in `replaced` until the characters have moved over) and answers false,
+    // with the failure shown, when there is none; the two template finders show their own failure.
+    bool PlaceStage(const Song& song, engine::Ref<MapData>& replaced);
+    engine::GameObject* BuiltInStageTemplate(const Song& song, const std::string& suffix);
+    engine::GameObject* PackStageTemplate(const Song& song, const std::string& suffix);
+    // The song's stage when the player's chosen one took its place, else none.
+    engine::Ref<MapData> SwapInChosenStage(const std::string& suffix);
+    void StartSongClock(const std::shared_ptr<Song>& song);
+    void ApplyCharacterSwap(const Song& song, MapData& stage);
+    void AttachStageBars(MapData& stage);
+    void BindChartEventReader(MapData& stage);
+    // Fits the camera to the screen and answers the size it had.
+    float FitCamera(MapData& stage);
+    void StartStageAnimations(MapData& stage);
+    void FinishLevelSetup(MapData& stage);
     void ApplyStageDefaults();
     void CollectTouchEffects();
     // The rows' and sections' values the match cannot play safely are fixed up with a warning, once
