@@ -8,6 +8,7 @@
 #include "chart/MapData.h"
 #include "chart/NoteMappingData.h"
 #include "content/prefabs/NotePrefabs.h"
+#include "content/scenes/GameScene.h"
 #include "core/GameConfig.h"
 #include "core/GameModifiers.h"
 #include "engine/Log.h"
@@ -177,7 +178,7 @@ TEST_F(NoteGenerationTest, NotesStandInTheirLanesAtTheHeightThatBringsThemToTheL
     bare.SpawnUpTo(0.0f);
     auto notes = Notes();
     ASSERT_EQ(notes.size(), 1u);
-    const float anchorY = -2.9f + 10.0f;
+    const float anchorY = content::kLaneAnchorY;
     EXPECT_NEAR(notes[0]->transform()->localPosition().y, anchorY + 0.225f * m->boxSpeed, 1e-4f);
     EXPECT_EQ(notes[0]->lane, 1);
 
@@ -208,7 +209,7 @@ TEST_F(NoteGenerationTest, ARowWhoseFirstSectionIsDroppedTakesItsOwnHeight) {
     const float first = notes[0]->transform()->localPosition().y;
     const float opponent = notes[1]->transform()->localPosition().y;
     EXPECT_GT(std::fabs(opponent - first), 1.0f) << "not the earlier row's height";
-    EXPECT_NEAR(opponent, -2.9f + 10.0f + (0.5f - 1.5f + 0.225f + 1.5f) * m->boxSpeed, 1e-4f);
+    EXPECT_NEAR(opponent, content::kLaneAnchorY + (0.5f - 1.5f + 0.225f + 1.5f) * m->boxSpeed, 1e-4f);
 }
 
 TEST_F(NoteGenerationTest, MappedAwayAndNegativeIdSectionsSpawnNothingAndAreNotCounted) {

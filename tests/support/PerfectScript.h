@@ -33,9 +33,11 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/StagePrefabs.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 class Camera;
@@ -59,7 +61,7 @@ struct PerfectScriptOptions {
     float minTimeBetweenTwoNote = -1.0f;
     // World x of each lane's notes and world y of the tap line.
     std::array<float, 4> laneX{};
-    float tapLineY = -2.9f;
+    float tapLineY = content::kTapLineY;
     // How long a short note is held.
     double shortHold = 1.0 / 60.0;
 
@@ -93,9 +95,9 @@ struct PerfectTouch {
 // not move.
 struct ScreenMap {
     engine::Vector2 cameraPosition;
-    float orthographicSize = 3.2f / 0.5625f;
-    float width = 720.0f;
-    float height = 1280.0f;
+    float orthographicSize = content::kReferenceCameraSize;
+    float width = static_cast<float>(engine::Screen::kDefaultWidth);
+    float height = static_cast<float>(engine::Screen::kDefaultHeight);
 
     // A headless run: 720 x 1280, the game scene's camera at the origin fitted to 9:16.
     static ScreenMap Headless();
