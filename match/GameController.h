@@ -256,7 +256,7 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     engine::Routine LoadGirlfriendSkin(engine::Ref<MapData> replaced);
     engine::Routine LoadOpponentSkin(engine::Ref<MapData> replaced);
     virtual void LoadCustomHealthBar(MapData* stage);
-    void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+    void LoadCustomCharacterHealthBar(Character* player, Character* opponent) override;
     virtual void LoadCustomTimeBar();
     virtual void ScaleLayout(float oldSize, float newSize);
     void ResetMatch();
@@ -440,10 +440,10 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     void DebugSwapCharacter();
     // Beat listeners of a stage: its characters idle on the song clock's beats, its object and
     // its tick list join the clock's tick list.
-    virtual void AddTick(MapData* stage);
-    void RemoveTick(MapData* stage);
+    void AddTick(MapData* stage) override;
+    void RemoveTick(MapData* stage) override;
     // The character idles on every beat of the song clock (once, however often it is asked).
-    void SubscribeBeat(Character* character);
+    void SubscribeBeat(Character* character) override;
     void UnsubscribeBeat(Character* character);
 
     // --- Stage direction: chart events, zoom and shake ------------------------------------------
@@ -462,6 +462,9 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     MapData* GetMapData() const override;
     MusicController* GetMusicController() const override;
     float GetBoxSpeed() const override { return boxSpeed; }
+    engine::GameObject* GetStageRoot() const override { return background.get(); }
+    HealthBar* GetHealthBar() const override;
+    float GetMaxHealth() const override { return maxHealth; }
 
   protected:
     engine::Routine PlayStartAnimations();
