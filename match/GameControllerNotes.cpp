@@ -199,7 +199,9 @@ bool GameController::LeaveOutLateRow(float rowStart, size_t sections) {
         lastRowStart_ = rowStart;
         return false;
     }
-    WarnChart([rowStart] { return "a row at " + NumberText::Float(rowStart) + " s comes after a later one; it is left out"; });
+    WarnChart([rowStart] {
+        return "a row at " + NumberText::Float(rowStart) + " s comes after a later one; it is left out";
+    });
     // Counted as dropped notes are, so the chart's note total is still reached.
     generatedNoteCount += static_cast<int>(sections);
     return true;
@@ -214,6 +216,7 @@ void GameController::GenerateSection(ChartSection& section, RowState& row) {
     if (!section.notes.empty()) section.notes.front().startTime = note.start;
     SortNote(note, row);
     if (note.player && DropsPlayerNote(note)) {
+        // Still counted against the chart's total, and it keeps its place in the row.
         ++generatedNoteCount;
         ++row.batchIndex;
         return;
@@ -271,7 +274,8 @@ bool GameController::VetoedByChartEvents(const NoteRequest& note) {
 void GameController::SortNote(NoteRequest& note, const RowState& row) const {
     note.player = (note.mustHit != row.swap) != isDataSwap;
     note.isLong = BoxBase::IsLongNote(note.num, note.size);
-    note.special = !tag_.empty() && row.mapping && row.mapping->GetNoteTemplate(note.id, tag_, note.player, note.isLong);
+    note.special =
+        !tag_.empty() && row.mapping && row.mapping->GetNoteTemplate(note.id, tag_, note.player, note.isLong);
     note.lane = note.id & 3;
 }
 
@@ -283,12 +287,14 @@ bool GameController::DropsPlayerNote(const NoteRequest& note) const {
         drop = rule.DropsPlain(note.start, note.length, {laneLastNoteTime[lane], laneLastNoteLength[lane]},
                                lastPlayerNoteEnd);
     } else {
-        auto it = specialNoteLastTime.find(tag_);
-        drop = rule.DropsTagged(note.start, it != specialNoteLastTime.end() ? std::optional(it->second) : std::nullopt);
+        const auto it = specialNoteLastTime.find(tag_);
+        const std::optional<float> lastOfTag =
+            it != specialNoteLastTime.end() ? std::optional(it->second) : std::nullopt;
+        drop = rule.DropsTagged(note.start, lastOfTag);
     }
     const BoxBase* inPlay = laneLastBox[lane].get();
-    return drop ||
-           NoteDropRule::StartsWithLaneNote(note.start, inPlay ? std::optional(inPlay->noteStartTime) : std::nullopt);
+    const std::optional<float> inPlayStart = inPlay ? std::optional(inPlay->noteStartTime) : std::nullopt;
+    return drop || NoteDropRule::StartsWithLaneNote(note.start, inPlayStart);
 }
 
 bool GameController::OpponentNoteShown(const NoteRequest& note) const {

@@ -180,7 +180,8 @@ bool GameController::PlaceStage(const Song& song, engine::Ref<MapData>& replaced
         ShowLoadFailure("Stage of " + song.id + " carries no stage data");
         return false;
     }
-    if (!fromTestMap && !selectedMapId.empty() && selectedMapId != kDefaultMapId && mapData->isAllowChangeCharacter) {
+    const bool choosesStage = !selectedMapId.empty() && selectedMapId != kDefaultMapId;
+    if (!fromTestMap && choosesStage && mapData->isAllowChangeCharacter) {
         replaced = SwapInChosenStage(suffix);
         engine::PlayerPrefs::DeleteKey(kMapInUseKey);
     }

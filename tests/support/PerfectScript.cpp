@@ -67,7 +67,8 @@ class NotePicker {
         const game::LaneLastNote last = lanes_[lane];
         const int lastNote = laneNotes_[lane];
         if (rule_.DropsPlain(T, L, last, lastPlayerNoteEnd_)) return;
-        if (game::NoteDropRule::StartsWithLaneNote(T, lastNote >= 0 ? std::optional(last.time) : std::nullopt)) return;
+        const std::optional<float> inPlayStart = lastNote >= 0 ? std::optional(last.time) : std::nullopt;
+        if (game::NoteDropRule::StartsWithLaneNote(T, inPlayStart)) return;
         const bool isLong = IsLong(L, options_.boxSpeed);
         if (lastNote >= 0 && game::NoteDropRule::CutsLaneNote(T, last) && isLong) {
             PerfectNote& previous = notes_[static_cast<size_t>(lastNote)];
