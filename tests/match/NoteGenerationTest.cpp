@@ -254,6 +254,32 @@ TEST_F(NoteGenerationTest, ABrokenChartPlaysWithOneWarning) {
     EXPECT_EQ(logs->CountContaining("Chart of "), 1);
 }
 
+TEST_F(NoteGenerationTest, TheOneWarningNamesTheChartsFirstProblemWithItsValue) {
+    const struct {
+        const char* name;
+        std::vector<std::vector<ChartSection>> rows;
+        const char* text;
+    } cases[] = {
+        {"a late row first",
+         {{Section(2.0f, 0)}, {Section(1.5f, 1)}, {Section(3.0f, 2, true, -4.0f)}},
+         "Chart of tutorial: a row at 1.5 s comes after a later one; it is left out (further problems of this "
+         "chart are not logged)"},
+        {"a bad length first",
+         {{Section(2.0f, 0, true, -4.25f)}, {Section(1.0f, 1)}},
+         "Chart of tutorial: a note has the length -4.25; it is played short"},
+        {"a bad start first", {{Section(-0.5f, 0)}, {Section(1.0f, 1, true, -1.0f)}},
+         "Chart of tutorial: a note starts at -0.5 s; it is moved to 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs->Clear();
+        Fresh();
+        Play(c.rows);
+        EXPECT_EQ(logs->CountContaining("Chart of "), 1);
+        EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, c.text));
+    }
+}
+
 TEST_F(NoteGenerationTest, SpeedFollowsTheModifiersAndAZeroMultiplierFallsBack) {
     EXPECT_FLOAT_EQ(m->boxSpeed, 6.25f);
     auto song = std::make_shared<game::Song>();
