@@ -4,7 +4,6 @@
 // only these operations.
 
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Ref.h"
 
 namespace game {
