@@ -19,6 +19,7 @@
 #include "chart/MusicPlayer.h"
 #include "content/Content.h"
 #include "content/prefabs/NotePrefabs.h"
+#include "content/scenes/GameScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -27,9 +28,12 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "match/GameController.h"
+#include "tests/support/SceneMarker.h"
 
 
 namespace {
+
+using testing_support::Marker;
 
 // A song that never ends.
 class EndlessPlayer : public engine::ComponentOf<EndlessPlayer, game::MusicPlayer> {
@@ -38,19 +42,13 @@ class EndlessPlayer : public engine::ComponentOf<EndlessPlayer, game::MusicPlaye
     float GetLength() const override { return 1.0e6f; }
 };
 
-engine::Transform* Marker(const char* name, engine::Vector3 at, engine::Transform* parent = nullptr) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    return go->transform();
-}
-
 game::GameController* BuildDenseMatch(int notes) {
     engine::ConstructionScope scope;
     auto* camGo = engine::GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";
     camGo->transform()->SetPosition({0, 0, -10});
     auto* camera = camGo->AddComponent<engine::Camera>();
-    camera->orthographicSize = 3.2f / 0.5625f;
+    camera->orthographicSize = content::kReferenceCameraSize;
 
     auto* m = engine::GameObject::Create("GameController")->AddComponent<game::GameController>();
     m->mainCamera = camera;
@@ -62,10 +60,10 @@ game::GameController* BuildDenseMatch(int notes) {
     m->boxsContainer = engine::GameObject::Create("BoxsContainer");
     engine::Transform* anchors = Marker("LaneAnchors", {});
     for (int lane = 0; lane < 4; ++lane)
-        m->defaulBoxPos.emplace_back(Marker("Lane", {content::LaneX(lane), 7.1f, 0}, anchors));
-    m->tTapArea = Marker("TapLine", {0, -2.9f, 0}, m->transform());
-    m->bottom1Transform = Marker("Bottom1", {0, -6.2f, 0});
-    m->topTransform = Marker("Top", {0, 6.2f, 0});
+        m->defaulBoxPos.emplace_back(Marker("Lane", {content::LaneX(lane), content::kLaneAnchorY, 0}, anchors));
+    m->tTapArea = Marker("TapLine", {0, content::kTapLineY, 0}, m->transform());
+    m->bottom1Transform = Marker("Bottom1", {0, content::kBottomTriggerY, 0});
+    m->topTransform = Marker("Top", {0, content::kTopTriggerY, 0});
     m->boxSquareTemplate = engine::Resources::LoadPrefab(content::NotePrefabPath("default", "short"));
     m->boxSquareLongTemplate = engine::Resources::LoadPrefab(content::NotePrefabPath("default", "long"));
     m->InitLayoutDefaults();

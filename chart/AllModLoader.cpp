@@ -4,12 +4,12 @@
 #include <string>
 
 #include "chart/Character.h"
+#include "chart/IMatchLink.h"
 #include "chart/MapData.h"
 #include "chart/MusicController.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
-#include "match/GameController.h"
 #include "menus/AlphaLoading.h"
 
 namespace game {
@@ -90,10 +90,10 @@ engine::Routine AllModLoader::PreloadStages(bool showLoading) {
 }
 
 void AllModLoader::Update() {
-    GameController* match = SceneMatch();
+    IMatchLink* match = IMatchLink::Current();
     if (!match || isSwitching) return;
     const TimingMap* next = GetNextMap();
-    MusicController* clock = match->musicController.get();
+    MusicController* clock = match->GetMusicController();
     if (!next || !clock) return;
     if (clock->GetCurrentTimePlay() > next->time) StartCoroutine(SwitchToNextStage());
 }
@@ -102,7 +102,7 @@ engine::Routine AllModLoader::SwitchToNextStage() {
     isSwitching = true;
     ShowOverlay();
     co_await engine::Wait(kOverlaySeconds);
-    GameController* match = SceneMatch();
+    IMatchLink* match = IMatchLink::Current();
     TimingMap* next = GetNextMap();
     if (match && next) {
         if (!next->map) LoadEntry(*next);  // outside the preloaded window
@@ -111,13 +111,12 @@ engine::Routine AllModLoader::SwitchToNextStage() {
             engine::Debug::LogWarning("All mod load map " + next->mapId + " has no stage; the stage stays");
             ++currentMapIndex;
         } else {
-            MapData* stage = match->mapData.get();
-            match->RemoveTick(stage);
+            match->RemoveTick(match->GetMapData());
             engine::GameObject* leaving = live_.get();
             ++currentMapIndex;
             SetCurrentMap();
             if (leaving && leaving != live_.get()) engine::Destroy(leaving);
-            match->AddTick(match->mapData.get());
+            match->AddTick(match->GetMapData());
         }
         StartCoroutine(PreloadStages(false));
     }
@@ -127,13 +126,13 @@ engine::Routine AllModLoader::SwitchToNextStage() {
 
 void AllModLoader::SetCurrentMap() {
     TimingMap* current = GetCurrentMap();
-    GameController* match = SceneMatch();
+    IMatchLink* match = IMatchLink::Current();
     if (!current || !match || !current->map) return;
     engine::Debug::Log("All mod load map " + current->mapId);
     engine::GameObject* stageObject = current->map.get();
     stageObject->SetActive(true);
     MapData* from = stageObject->GetComponent<MapData>();
-    if (MapData* to = match->mapData.get(); from && to) {
+    if (MapData* to = match->GetMapData(); from && to) {
         if (from->myPlayer) to->myPlayer = from->myPlayer;
         if (from->opPlayer) to->opPlayer = from->opPlayer;
         to->girlFriendPlayer = from->girlFriendPlayer;
@@ -141,7 +140,7 @@ void AllModLoader::SetCurrentMap() {
         to->tapEffect = from->tapEffect;
         to->animCustomGameOver = from->animCustomGameOver;
     }
-    if (engine::GameObject* backdrop = match->background.get())
+    if (engine::GameObject* backdrop = match->GetStageRoot())
         stageObject->transform()->SetParent(backdrop->transform(), false);
     live_ = stageObject;
 }

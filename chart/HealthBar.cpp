@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "chart/Character.h"
+#include "chart/IMatchLink.h"
 #include "chart/MapData.h"
 #include "core/GameConfig.h"
 #include "core/GameModifiers.h"
 #include "core/NumberText.h"
 #include "engine/tween/UiTweens.h"
-#include "match/GameController.h"
 #include "presentation/layout/ImageFitHelpers.h"
 
 namespace game {
@@ -33,9 +33,9 @@ const engine::OperationTable* HealthBar::Operations() const {
 
 void HealthBar::Reset(MapData* stage) {
     float base = static_cast<float>(GameConfig::defaultMaxHealth);
-    GameController* match = SceneMatch();
-    if (match && match->maxHealth > 0.0f)
-        base = match->maxHealth;
+    IMatchLink* match = IMatchLink::Current();
+    if (match && match->GetMaxHealth() > 0.0f)
+        base = match->GetMaxHealth();
     else if (stage && stage->maxHealth >= 1)
         base = static_cast<float>(stage->maxHealth);
     MAX_HEALTH = base * GameModifiers::HealthFactor();
@@ -82,8 +82,8 @@ void HealthBar::UpdateBar() {
     if (engine::Slider* slider = iconSlider.get())
         engine::tween::Value(slider, 1.0f - missing, kBarTweenSeconds);
 
-    GameController* match = SceneMatch();
-    MapData* stage = match ? match->mapData.get() : nullptr;
+    IMatchLink* match = IMatchLink::Current();
+    MapData* stage = match ? match->GetMapData() : nullptr;
     Character* player = stage ? stage->myPlayer.get() : nullptr;
     Character* opponent = stage ? stage->opPlayer.get() : nullptr;
     const bool losing = currentHealth <= MAX_HEALTH * 0.25f;

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class Character;
+class HealthBar;
 class MapData;
 class MusicController;
 class NoteEventItem;
@@ -40,6 +42,17 @@ public:
     virtual void startGame(int mode) = 0;
     // Carries out a matched music-time rule (`HandleEvent`): the stage direction.
     virtual void HandleEvent(const NoteEventItem& rule) = 0;
+
+    // What the stage objects reach: the stage root the placed stages hang under (`background`),
+    // the health bar and the difficulty's health (`maxHealth`, 0 or less: the stage decides), the
+    // characters' health-bar colours, and the beat listeners of a stage and of one character.
+    virtual engine::GameObject* GetStageRoot() const = 0;
+    virtual HealthBar* GetHealthBar() const = 0;
+    virtual float GetMaxHealth() const = 0;
+    virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent) = 0;
+    virtual void AddTick(MapData* stage) = 0;
+    virtual void RemoveTick(MapData* stage) = 0;
+    virtual void SubscribeBeat(Character* character) = 0;
 };
 
 }  // namespace game

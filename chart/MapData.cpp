@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "chart/Character.h"
+#include "chart/IMatchLink.h"
 #include "chart/HealthBar.h"
 #include "core/LevelController.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "match/GameController.h"
 
 namespace game {
 
@@ -122,7 +122,7 @@ void MapData::SwapCharacter() {
 }
 
 void MapData::ChangeInMap(engine::GameObject* obj, Slot slot, const char* logName) {
-    GameController* match = SceneMatch();
+    IMatchLink* match = IMatchLink::Current();
     if (!obj || !match) return;
     engine::Debug::Log(std::string(logName) + obj->name);
     Character* c = obj->GetComponent<Character>();
@@ -143,7 +143,7 @@ void MapData::ChangeInMap(engine::GameObject* obj, Slot slot, const char* logNam
     }
     match->SubscribeBeat(c);
     if (slot != Slot::Girlfriend)
-        if (HealthBar* bar = match->healthBar.get()) bar->UpdateBar();
+        if (HealthBar* bar = match->GetHealthBar()) bar->UpdateBar();
 }
 
 void MapData::ChangeMyPlayerInMap(engine::GameObject* obj) {

@@ -282,5 +282,6 @@ bool GameController::IsOpNoteSameWithPlayer() { return isOpNoteSameWithPlayer; }
 
 MapData* GameController::GetMapData() const { return mapData.get(); }
 MusicController* GameController::GetMusicController() const { return musicController.get(); }
+HealthBar* GameController::GetHealthBar() const { return healthBar.get(); }
 
 }  // namespace game

@@ -46,6 +46,7 @@ class Camera;
 namespace game {
 
 class Character;
+struct ChartSection;
 class DataTransaction;
 enum class GameResultKind;
 class GameUI;
@@ -53,6 +54,7 @@ class HealthBar;
 class ImageAnimate;
 class MapData;
 class MusicController;
+class NoteMappingData;
 class Song;
 class TextScoreBonusEffect;
 class YoutubeVideoPlayer;
@@ -101,113 +103,115 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
         "CharacterSelectCell->characterModel";
 
     // --- Data, in declared order ----------------------------------------------------------------
-    ObjectPool boxSquarePool;
-    ObjectPool boxSquareLongPool;
-    ObjectPool boxNumPool;
+    ObjectPool boxSquarePool;  // plain short notes
+    ObjectPool boxSquareLongPool;  // plain long notes
+    ObjectPool boxNumPool;  // score texts the notes carry (BoxBase::scoreText)
     // Pools by effect id; nodes of a map stay put, so notes and effects may keep a pool's address.
     std::map<std::string, ObjectPool> touchEffectPoolHash;
     // Pools of tagged notes: key = tag, or tag + "-long"; walked in key order.
     std::map<std::string, ObjectPool> specialBoxPoolHash;
-    ObjectPool textTouchEffPool;
-    engine::Ref<engine::GameObject> worldGame;
-    engine::Ref<engine::GameObject> boxsContainer;
-    engine::Ref<engine::GameObject> boxSquareTemplate;
-    engine::Ref<engine::GameObject> boxSquareLongTemplate;
-    engine::Ref<engine::GameObject> touchEffectTemplate;
+    ObjectPool textTouchEffPool;  // rating pop-ups (TextScoreBonusEffect)
+    engine::Ref<engine::GameObject> worldGame;  // parent of the rating pop-ups
+    engine::Ref<engine::GameObject> boxsContainer;  // the scrolling note container
+    engine::Ref<engine::GameObject> boxSquareTemplate;  // plain short note to copy into its pool
+    engine::Ref<engine::GameObject> boxSquareLongTemplate;  // plain long note to copy into its pool
+    engine::Ref<engine::GameObject> touchEffectTemplate;  // hit splash
     // Lane anchors: each lane's spawn point, as local positions in the note container.
     std::vector<engine::Ref<engine::Transform>> defaulBoxPos;
     engine::Ref<engine::Camera> mainCamera;
     GameState gameState = GameState::PREPARING;
     int score = 0;
-    int generatedNoteCount = 0;
-    int boxInScreenCount = 0;
-    int passedBoxCount = 0;
-    int passedPlayerNoteCount = 0;
-    std::vector<engine::Ref<engine::GameObject>> heldBoxes;
-    float gameSpeed = 1.0f;
-    float boxSpeed = 0.0f;
-    float timeMoving = 1.0f;
-    float distanceMoving = 0.0f;
-    engine::Ref<engine::GameObject> pressedBox;
-    engine::Ref<engine::Transform> batchFirstBox;
-    float currentTimeMusic = 0.0f;
-    int timeWaitBeforStart = 4;
-    bool isGameStarted = false;
-    engine::Ref<MusicController> musicController;
-    engine::Ref<engine::Transform> bottom1Transform;
-    engine::Ref<engine::Transform> topTransform;
-    engine::Ref<engine::Transform> tTapArea;
-    engine::Ref<engine::Transform> tTapArea2;
-    engine::Ref<engine::GameObject> gDefaultTapArea;
-    engine::Ref<engine::Transform> perfectArea;
+    int generatedNoteCount = 0;  // chart notes handed out, spawned or dropped; ends at noteTotal
+    int boxInScreenCount = 0;  // raised by countBoxInScreen, which nothing calls yet
+    int passedBoxCount = 0;  // notes of either side that have run off the screen
+    int passedPlayerNoteCount = 0;  // player notes among them: the accuracy's divisor
+    std::vector<engine::Ref<engine::GameObject>> heldBoxes;  // notes under a finger in the last frame
+    float gameSpeed = 1.0f;  // time scale and music rate (changeGameSpeed)
+    float boxSpeed = 0.0f;  // world units per second the note container scrolls
+    float timeMoving = 1.0f;  // seconds a note runs from its lane anchor to the tap line
+    float distanceMoving = 0.0f;  // world units from a lane anchor to the tap line
+    engine::Ref<engine::GameObject> pressedBox;  // the note last pressed
+    engine::Ref<engine::Transform> batchFirstBox;  // first note spawned of the current row: the row's height
+    float currentTimeMusic = 0.0f;  // seconds played in PLAYING, not music time; gates scrolling
+    int timeWaitBeforStart = 4;  // seconds of play before the field scrolls (the countdown skips them)
+    bool isGameStarted = false;  // startGame has run once
+    engine::Ref<MusicController> musicController;  // the song clock
+    engine::Ref<engine::Transform> bottom1Transform;  // trigger line below the screen
+    engine::Ref<engine::Transform> topTransform;  // trigger line above the screen
+    engine::Ref<engine::Transform> tTapArea;  // the tap line
+    engine::Ref<engine::Transform> tTapArea2;  // the upper tap line (rising notes, two players)
+    engine::Ref<engine::GameObject> gDefaultTapArea;  // tap-area template of a stage that has none
+    engine::Ref<engine::Transform> perfectArea;  // the line presses are measured from
     // The rating-text template (a TextScoreBonusEffect) used when the stage has none.
     engine::Ref<engine::Component> defaultTextScoreBonusEffect;
-    float safePositionY = 1000.0f;
-    bool isRevival = false;
+    float safePositionY = 1000.0f;  // moved far up in test mode when the last note is hit; nothing reads it yet
+    bool isRevival = false;  // a start after a revive resumes; nothing sets it yet
     std::string songID = "tutorial";
-    std::vector<engine::Ref<ImageAnimate>> listTouchEffect;
-    std::vector<engine::Ref<ImageAnimate>> listNoteTargetEffect;
-    engine::Ref<engine::GameObject> background;
+    std::vector<engine::Ref<ImageAnimate>> listTouchEffect;  // each lane's animation on the tap line
+    std::vector<engine::Ref<ImageAnimate>> listNoteTargetEffect;  // the same on the upper tap line
+    engine::Ref<engine::GameObject> background;  // the stage root: stages hang under it and it moves for the camera
     engine::Ref<HealthBar> healthBar;
-    engine::Ref<engine::GameObject> gGameOver;
+    engine::Ref<engine::GameObject> gGameOver;  // the game-over panel
     engine::Ref<GameUI> gameUI;
-    engine::Ref<MapData> mapData;
-    bool isAnimationDone = false;
-    engine::Coroutine animationRoutine;
+    engine::Ref<MapData> mapData;  // the placed stage
+    bool isAnimationDone = false;  // the stage's start animations have played (one of the two start gates)
+    engine::Coroutine animationRoutine;  // the sequence of currentAnimationList in play
+    // Steps of the start, end or lose sequence in play.
     std::vector<engine::Ref<engine::GameObject>> currentAnimationList;
-    std::function<void()> afterAnimationAction;
+    std::function<void()> afterAnimationAction;  // ends a sequence resumed after a skip
     int missCount = 0;
     int perfectCount = 0;
     int goodCount = 0;
     int coolCount = 0;
     int badCount = 0;
-    bool isDataSwap = false;
-    float timeSinceFocus = 0.0f;
-    float focusSwapInterval = 0.0f;
+    bool isDataSwap = false;  // the song plays from the other side (Song.isDataSwap)
+    float timeSinceFocus = 0.0f;  // seconds since the camera last changed its focus
+    float focusSwapInterval = 0.0f;  // seconds without a change after which the focus swaps sides
     engine::Ref<Character> focusedCharacter;
     engine::Event<BoxBase*> onTouchBox;
     engine::Event<BoxBase*> onMissOrWrongTapBox;
-    bool isFocusLocked = false;
-    bool isOpNoteSameWithPlayer = false;
-    bool canTouchedNote = true;
-    float invincibleUntil = 0.0f;
-    float cameraBaseSize = 0.0f;
-    float mapBaseScale = 0.0f;
-    float mapZoom = 0.0f;
-    bool isNoteDownToUp = false;
-    bool isTwoJondalMode = false;
-    float tapLineY = 0.0f;
-    float upperTapLineY = 0.0f;
-    float baseSpeed = 0.0f;
-    float bfDamageReceivedRatio = 0.0f;
-    float minTimeBetweenTwoNote = 0.0f;
-    float minTimeBetweenTwoSpecialNote = 0.0f;
-    float maxHealth = 0.0f;
+    bool isFocusLocked = false;  // the camera's focus holds (intro zoom, LockFocusCharacter)
+    bool isOpNoteSameWithPlayer = false;  // opponent notes wear the player's look
+    bool canTouchedNote = true;  // fingers are read each frame; nothing turns it off yet
+    float invincibleUntil = 0.0f;  // music time until which a revived player loses no health
+    float cameraBaseSize = 0.0f;  // the camera size fitted to the screen, before zooms
+    float mapBaseScale = 0.0f;  // the stage's own scale, before zooms
+    float mapZoom = 0.0f;  // the stage zoom factor of the last zoom event
+    bool isNoteDownToUp = false;  // notes rise from below to the upper tap line
+    bool isTwoJondalMode = false;  // two players, one on each tap line
+    float tapLineY = 0.0f;  // local y of the tap line at the reference camera size
+    float upperTapLineY = 0.0f;  // the same for the upper tap line
+    float baseSpeed = 0.0f;  // note speed before the song's and modifiers' factors; divides the judge scale
+    float bfDamageReceivedRatio = 0.0f;  // share of the opponent's hit damage the player takes
+    float minTimeBetweenTwoNote = 0.0f;  // seconds from a player note's end to the next plain one (NoteDropRule)
+    float minTimeBetweenTwoSpecialNote = 0.0f;  // seconds between two tagged notes of one tag
+    float maxHealth = 0.0f;  // the difficulty's health; 0 or less: the stage's or the default
     float damageReceivedWhenMissNote = 0.0f;
-    std::string selectedMapId;
-    engine::Ref<YoutubeVideoPlayer> animationVideoPlayer;
-    float lastPlayerNoteEnd = -10.0f;
+    std::string selectedMapId;  // the stage the player chose, or kDefaultMapId
+    engine::Ref<YoutubeVideoPlayer> animationVideoPlayer;  // the video an animation step plays, resumed with the game
+    float lastPlayerNoteEnd = -10.0f;  // chart end time of the last player note spawned
+    // Chart start of each lane's last player note.
     std::array<float, 4> laneLastNoteTime{-10.0f, -10.0f, -10.0f, -10.0f};
-    std::array<float, 4> laneLastNoteLength{-10.0f, -10.0f, -10.0f, -10.0f};
-    std::map<std::string, float> specialNoteLastTime;
-    std::array<BoxLink, 4> laneLastBox;
-    bool isTestGroupNote = false;
-    float spawnHorizon = 0.0f;
-    float scrollTime = 0.0f;
-    BoxLink lastSpawnedBox;
-    std::shared_ptr<engine::SceneLoadOperation> pendingSceneLoad;
+    std::array<float, 4> laneLastNoteLength{-10.0f, -10.0f, -10.0f, -10.0f};  // and its length in seconds
+    std::map<std::string, float> specialNoteLastTime;  // chart start of the last tagged note, by tag
+    std::array<BoxLink, 4> laneLastBox;  // each lane's last player note, while it is in play
+    bool isTestGroupNote = false;  // debug switch: every single note spawns as a three-note chord
+    float spawnHorizon = 0.0f;  // music time up to which rows are spawned this frame
+    float scrollTime = 0.0f;  // seconds the note container has scrolled
+    BoxLink lastSpawnedBox;  // the newest note, which the next one links to
+    std::shared_ptr<engine::SceneLoadOperation> pendingSceneLoad;  // the held replay load
     int combo = 0;
-    int ratingTextOrder = 120;
-    float lastFocusChangeTime = 0.0f;
-    bool isFocusOnOpponent = true;
-    bool isFocusingObject = false;
-    bool isFollowingObject = false;
+    int ratingTextOrder = 120;  // sorting order of the next rating pop-up, so newer ones draw on top
+    float lastFocusChangeTime = 0.0f;  // scene time of the last focus change by a note
+    bool isFocusOnOpponent = true;  // the camera frames the opponent's side
+    bool isFocusingObject = false;  // the camera frames an object, not a singer
+    bool isFollowingObject = false;  // and follows it every frame
     engine::Ref<engine::GameObject> followedObject;
-    float followDuration = -1.0f;
-    float followElapsed = 0.0f;
-    engine::Vector3 followOffset{};
-    bool isIntroZoomDone = false;
-    float slowMotionTime = 0.0f;
+    float followDuration = -1.0f;  // seconds to follow it; -1: until told to stop
+    float followElapsed = 0.0f;  // seconds followed so far
+    engine::Vector3 followOffset{};  // the stage root's offset from the object
+    bool isIntroZoomDone = false;  // the first countdown's zoom has played
+    float slowMotionTime = 0.0f;  // seconds the last slow motion lasts
 
     // Platforms without touch: the primary button acts as one finger.
     bool readPointer = false;
@@ -254,7 +258,7 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     engine::Routine LoadGirlfriendSkin(engine::Ref<MapData> replaced);
     engine::Routine LoadOpponentSkin(engine::Ref<MapData> replaced);
     virtual void LoadCustomHealthBar(MapData* stage);
-    void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+    void LoadCustomCharacterHealthBar(Character* player, Character* opponent) override;
     virtual void LoadCustomTimeBar();
     virtual void ScaleLayout(float oldSize, float newSize);
     void ResetMatch();
@@ -438,10 +442,10 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     void DebugSwapCharacter();
     // Beat listeners of a stage: its characters idle on the song clock's beats, its object and
     // its tick list join the clock's tick list.
-    virtual void AddTick(MapData* stage);
-    void RemoveTick(MapData* stage);
+    void AddTick(MapData* stage) override;
+    void RemoveTick(MapData* stage) override;
     // The character idles on every beat of the song clock (once, however often it is asked).
-    void SubscribeBeat(Character* character);
+    void SubscribeBeat(Character* character) override;
     void UnsubscribeBeat(Character* character);
 
     // --- Stage direction: chart events, zoom and shake ------------------------------------------
@@ -460,6 +464,9 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     MapData* GetMapData() const override;
     MusicController* GetMusicController() const override;
     float GetBoxSpeed() const override { return boxSpeed; }
+    engine::GameObject* GetStageRoot() const override { return background.get(); }
+    HealthBar* GetHealthBar() const override;
+    float GetMaxHealth() const override { return maxHealth; }
 
   protected:
     engine::Routine PlayStartAnimations();
@@ -482,11 +489,28 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     // The stage's character of the slot, and the replaced stage's (the one that moves over).
     void SettleSlot(CharacterSlot slot, MapData& stage, Character* incoming);
     void ShowLoadFailure(const std::string& why);
+    // The level-loading routine's steps. PlaceStage places the song's stage (or the player's chosen
+    // one, keeping the song's in `replaced` until the characters have moved over) and answers false,
+    // with the failure shown, when there is none; the two template finders show their own failure.
+    bool PlaceStage(const Song& song, engine::Ref<MapData>& replaced);
+    engine::GameObject* BuiltInStageTemplate(const Song& song, const std::string& suffix);
+    engine::GameObject* PackStageTemplate(const Song& song, const std::string& suffix);
+    // The song's stage when the player's chosen one took its place, else none.
+    engine::Ref<MapData> SwapInChosenStage(const std::string& suffix);
+    void StartSongClock(const std::shared_ptr<Song>& song);
+    void ApplyCharacterSwap(const Song& song, MapData& stage);
+    void AttachStageBars(MapData& stage);
+    void BindChartEventReader(MapData& stage);
+    // Fits the camera to the screen and answers the size it had.
+    float FitCamera(MapData& stage);
+    void StartStageAnimations(MapData& stage);
+    void FinishLevelSetup(MapData& stage);
     void ApplyStageDefaults();
     void CollectTouchEffects();
     // The rows' and sections' values the match cannot play safely are fixed up with a warning, once
-    // per chart.
-    void WarnChart(const std::string& what);
+    // per chart; `describe()` gives the problem's text and runs only for the one logged.
+    template <class Describe>
+    void WarnChart(Describe&& describe);
     // Per-frame pieces of the touch path.
     void HandleTouchScreen();
     void HandlePointer();
@@ -526,17 +550,38 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     std::vector<BoxBase*> touched_;
     std::vector<BoxBase*> batch_;
     std::vector<engine::Ref<engine::GameObject>> frameList_;
-    bool chartWarned_ = false;
+    bool chartWarned_ = false;  // this chart's one warning has been logged
     // A section's tag without its quotes, and a pool key, built in place.
     std::string tag_;
     std::string poolKey_;
-    float lastRowStart_ = -1.0e9f;
+    float lastRowStart_ = -1.0e9f;  // chart start of the latest row so far
+
+    // Note generation in steps: leave out a late row, then for each section fix its values, apply
+    // the stage's mapping, ask the chart events for a veto, sort it by side and kind, drop a
+    // crowded player note, and spawn it. Rows pair their chord notes at the end.
+    struct RowState;
+    struct NoteRequest;
+    bool LeaveOutLateRow(float rowStart, size_t sections);
+    void GenerateSection(ChartSection& section, RowState& row);
+    NoteRequest FixSection(const ChartSection& section);
+    bool ApplyNoteMapping(NoteRequest& note, NoteMappingData* mapping);
+    bool VetoedByChartEvents(const NoteRequest& note);
+    void SortNote(NoteRequest& note, const RowState& row) const;
+    bool DropsPlayerNote(const NoteRequest& note) const;
+    bool OpponentNoteShown(const NoteRequest& note) const;
+    // Cuts the lane's long note where a long one begins, and moves the last player note's end.
+    void MakeRoomForPlayerNote(const NoteRequest& note);
+    void SpawnSection(const ChartSection& section, const NoteRequest& note, RowState& row);
+    // The two extra notes of the test switch `isTestGroupNote`; they do not count against the chart.
+    void SpawnTestChord(const ChartSection& section, const NoteRequest& note, bool shown, RowState& row);
+    void RememberPlayerNote(const NoteRequest& note, BoxBase* box);
+    void PairChordNotes();
     // The pointer path's finger was down in the last frame.
     bool pointerDown_ = false;
-    engine::Coroutine countdown_;
+    engine::Coroutine countdown_;  // the countdown that waits, if any
     // A note has set the camera's focus: the first note of the song has been seen.
     bool notesHaveFocused_ = false;
-    bool musicErrorHooked_ = false;
+    bool musicErrorHooked_ = false;  // the song clock's load error is listened to
 
     // Judgement: the counting and pop-up shared by a judged and a given rating, and the timing
     // text of a press.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "chart/ChartRows.h"
 #include "chart/DataEventHandler.h"
@@ -10,6 +11,7 @@
 #include "chart/LevelData.h"
 #include "chart/MapData.h"
 #include "chart/MusicController.h"
+#include "chart/NoteMappingData.h"
 #include "core/GameConfig.h"
 #include "core/GameModifiers.h"
 #include "core/LevelController.h"
@@ -19,6 +21,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "match/GameController.h"
+#include "match/NoteDropRule.h"
 #include "menus/SettingController.h"
 #include "presentation/triggers/TimeMusicTrigger.h"
 
@@ -140,11 +143,38 @@ bool GameController::changeGameSpeed(float factor) {
 
 // --- Generation ---------------------------------------------------------------------------------
 
-void GameController::WarnChart(const std::string& what) {
+// A chart problem is logged once per chart; `describe` builds its text only for that one line, so
+// a chart full of late rows or bad lengths costs no text per row.
+template <class Describe>
+void GameController::WarnChart(Describe&& describe) {
     if (chartWarned_) return;
     chartWarned_ = true;
-    engine::Debug::LogWarning("Chart of " + songID + ": " + what + " (further problems of this chart are not logged)");
+    engine::Debug::LogWarning("Chart of " + songID + ": " + describe() +
+                              " (further problems of this chart are not logged)");
 }
+
+// What one row shares between its sections, read once for the row.
+struct GameController::RowState {
+    MusicController& clock;
+    NoteMappingData* mapping = nullptr;
+    bool swap = false;  // the player plays the other side
+    int batchIndex = 0;
+};
+
+// One section on its way to a note: the chart's values made playable, the stage's mapping
+// applied, then sorted by side and kind. Its tag is `tag_`.
+struct GameController::NoteRequest {
+    int num = 0;
+    float start = 0.0f;   // chart seconds
+    float length = 0.0f;  // chart seconds
+    float size = 0.0f;    // world height: the length at the note speed, at least a box
+    bool mustHit = false;
+    int id = 0;
+    bool player = false;
+    bool isLong = false;
+    bool special = false;  // tagged, with a template of its own
+    int lane = 0;
+};
 
 void GameController::GenerateNote() {
     MusicController* clock = musicController.get();
@@ -154,139 +184,181 @@ void GameController::GenerateNote() {
     if (!row || row->empty()) return;
 
     batch_.clear();
-    int batchIndex = 0;
     // The row's notes take the height of the first note actually spawned.
     batchFirstBox = nullptr;
-    const float rowStart = row->front().start_time;
-    const bool late = rowStart < lastRowStart_;
-    if (late) WarnChart("a row at " + NumberText::Float(rowStart) + " s comes after a later one; it is left out");
-    else lastRowStart_ = rowStart;
+    if (LeaveOutLateRow(row->front().start_time, row->size())) return;
 
     MapData* stage = mapData.get();
-    NoteMappingData* mapping = stage ? stage->noteMappingData.get() : nullptr;
-    const bool swap = IsSwapCharacter();
+    RowState state{*clock, stage ? stage->noteMappingData.get() : nullptr, IsSwapCharacter()};
+    for (ChartSection& section : *row) GenerateSection(section, state);
+    PairChordNotes();
+}
 
-    for (ChartSection& section : *row) {
-        if (late) {
-            ++generatedNoteCount;
-            ++batchIndex;
-            continue;
-        }
-        const int num = section.num;
-        float L = section.length;
-        float T = section.start_time;
-        if (!(L >= 0.0f) || !std::isfinite(L)) {
-            WarnChart("a note has the length " + NumberText::Float(L) + "; it is played short");
-            L = 0.0f;
-        }
-        if (!(T >= 0.0f) || !std::isfinite(T)) {
-            WarnChart("a note starts at " + NumberText::Float(T) + " s; it is moved to 0");
-            T = 0.0f;
-        }
-        bool M = section.mustHitSection;
-        tag_.assign(section.note_tag);
-        std::erase(tag_, '"');
-        int id = section.note_id;
-        const float size = std::max(L * boxSpeed, GameConfig::boxSize);
-        if (section.bpm > 0) clock->ChangeBPM(section.bpm);
-
-        if (mapping) {
-            if (auto item = mapping->GetNoteMapping(id, tag_, M)) {
-                tag_ = item->mappingTag.value_or(std::string());
-                if (item->mappingId != -2) id = item->mappingId;
-                if (item->mappingNoteType == -1) continue;
-                if (item->mappingNoteType == 1) M = false;
-                else if (item->mappingNoteType == 2) M = true;
-            }
-        }
-
-        if (id < 0) continue;
-        // A registry without rules answers no to every note: the event data is built only for one
-        // that may veto.
-        if (EventHandler* events = EventHandler::ins.get(); events && !events->noteEvents.empty()) {
-            engine::JsonNode data = engine::JsonNode::MakeObject();
-            data.Set("note_id", id);
-            data.Set("note_tag", tag_);
-            data.Set("mustHitSection", M);
-            if (events->HandleEvent(this, EventKind::GENERATE_NOTE, data)) continue;
-        }
-
-        if (!section.notes.empty()) section.notes.front().startTime = T;
-        const bool player = (M != swap) != isDataSwap;
-        const bool isLong = BoxBase::IsLongNote(num, size);
-        const bool special = !tag_.empty() && mapping && mapping->GetNoteTemplate(id, tag_, player, isLong);
-        const int lane = id & 3;
-
-        if (player) {
-            bool drop = false;
-            const float laneEnd = laneLastNoteTime[lane] + laneLastNoteLength[lane];
-            if (!special) {
-                if (T - laneLastNoteTime[lane] <= GameConfig::sameLaneMinGap) drop = true;
-                else if (T + L < laneEnd) drop = true;
-                if (!drop && T - lastPlayerNoteEnd < minTimeBetweenTwoNote) drop = true;
-            } else if (auto it = specialNoteLastTime.find(tag_); it != specialNoteLastTime.end()) {
-                if (T - it->second < minTimeBetweenTwoSpecialNote) drop = true;
-            }
-            BoxBase* previous = laneLastBox[lane].get();
-            if (!drop && previous && T == previous->noteStartTime) drop = true;
-            if (drop) {
-                ++generatedNoteCount;
-                ++batchIndex;
-                continue;
-            }
-        }
-
-        bool shown = true;
-        if (!player) {
-            const bool tutorialAllows = songID != "tutorial" || GameConfig::isTutorialEnabled == 1;
-            shown = isTwoJondalMode || (T - lastPlayerNoteEnd > GameConfig::opponentNoteMinGap &&
-                                        SettingController::isDisplayOpNote() && tutorialAllows);
-        } else {
-            BoxBase* previous = laneLastBox[lane].get();
-            if (previous && T < laneLastNoteTime[lane] + laneLastNoteLength[lane] && previous->IsLongNote() &&
-                isLong)
-                previous->SetScaleBoxForLongNote((T - previous->noteStartTime) * boxSpeed);
-            lastPlayerNoteEnd = T + L;
-        }
-
-        BoxBase* note = SpawnBox(T, num, L, section.speed, size, player, id, batchIndex, shown, tag_, section.midi);
-        ++batchIndex;
-        if (!note) continue;
-        batch_.push_back(note);
-
-        if (isTestGroupNote && section.notes.size() == 1) {
-            for (int step = 1; step <= 2; ++step) {
-                BoxBase* extra = SpawnBox(T, num, L, section.speed, size, player, (id + step) % 4, batchIndex, shown,
-                                          tag_, section.midi);
-                ++batchIndex;
-                --generatedNoteCount;
-                if (extra) batch_.push_back(extra);
-            }
-        }
-
-        if (player) {
-            laneLastNoteTime[lane] = T;
-            laneLastNoteLength[lane] = L;
-            laneLastBox[lane] = note;
-            if (special) specialNoteLastTime[tag_] = T;
-        }
+bool GameController::LeaveOutLateRow(float rowStart, size_t sections) {
+    if (!NoteDropRule::IsLateRow(rowStart, lastRowStart_)) {
+        lastRowStart_ = rowStart;
+        return false;
     }
+    WarnChart([rowStart] {
+        return "a row at " + NumberText::Float(rowStart) + " s comes after a later one; it is left out";
+    });
+    // Counted as dropped notes are, so the chart's note total is still reached.
+    generatedNoteCount += static_cast<int>(sections);
+    return true;
+}
 
-    // Chords: an outer lane's player note pairs with the first note of the row in the inner lane
-    // beside it.
-    if (batch_.size() > 2) {
-        for (BoxBase* note : batch_) {
-            if (note->isOpponent || note->relationshipBox) continue;
-            int partnerLane = -1;
-            if (note->lane == 0) partnerLane = 1;
-            else if (note->lane == 3) partnerLane = 2;
-            if (partnerLane < 0) continue;
-            for (BoxBase* other : batch_) {
-                if (other->lane != partnerLane) continue;
-                note->relationshipBox = other;
-                other->relationshipBox = note;
-                break;
-            }
+void GameController::GenerateSection(ChartSection& section, RowState& row) {
+    NoteRequest note = FixSection(section);
+    if (section.bpm > 0) row.clock.ChangeBPM(section.bpm);
+    if (!ApplyNoteMapping(note, row.mapping)) return;
+    if (note.id < 0) return;
+    if (VetoedByChartEvents(note)) return;
+    if (!section.notes.empty()) section.notes.front().startTime = note.start;
+    SortNote(note, row);
+    if (note.player && DropsPlayerNote(note)) {
+        // Still counted against the chart's total, and it keeps its place in the row.
+        ++generatedNoteCount;
+        ++row.batchIndex;
+        return;
+    }
+    SpawnSection(section, note, row);
+}
+
+GameController::NoteRequest GameController::FixSection(const ChartSection& section) {
+    NoteRequest note;
+    note.num = section.num;
+    note.length = section.length;
+    note.start = section.start_time;
+    if (!(note.length >= 0.0f) || !std::isfinite(note.length)) {
+        const float bad = note.length;
+        WarnChart([bad] { return "a note has the length " + NumberText::Float(bad) + "; it is played short"; });
+        note.length = 0.0f;
+    }
+    if (!(note.start >= 0.0f) || !std::isfinite(note.start)) {
+        const float bad = note.start;
+        WarnChart([bad] { return "a note starts at " + NumberText::Float(bad) + " s; it is moved to 0"; });
+        note.start = 0.0f;
+    }
+    note.mustHit = section.mustHitSection;
+    tag_.assign(section.note_tag);
+    std::erase(tag_, '"');
+    note.id = section.note_id;
+    note.size = std::max(note.length * boxSpeed, GameConfig::boxSize);
+    return note;
+}
+
+bool GameController::ApplyNoteMapping(NoteRequest& note, NoteMappingData* mapping) {
+    if (!mapping) return true;
+    auto item = mapping->GetNoteMapping(note.id, tag_, note.mustHit);
+    if (!item) return true;
+    tag_ = item->mappingTag.value_or(std::string());
+    if (item->mappingId != -2) note.id = item->mappingId;
+    if (item->mappingNoteType == -1) return false;
+    if (item->mappingNoteType == 1) note.mustHit = false;
+    else if (item->mappingNoteType == 2) note.mustHit = true;
+    return true;
+}
+
+bool GameController::VetoedByChartEvents(const NoteRequest& note) {
+    // A registry without rules answers no to every note: the event data is built only for one
+    // that may veto.
+    EventHandler* events = EventHandler::ins.get();
+    if (!events || events->noteEvents.empty()) return false;
+    engine::JsonNode data = engine::JsonNode::MakeObject();
+    data.Set("note_id", note.id);
+    data.Set("note_tag", tag_);
+    data.Set("mustHitSection", note.mustHit);
+    return events->HandleEvent(this, EventKind::GENERATE_NOTE, data);
+}
+
+void GameController::SortNote(NoteRequest& note, const RowState& row) const {
+    note.player = (note.mustHit != row.swap) != isDataSwap;
+    note.isLong = BoxBase::IsLongNote(note.num, note.size);
+    note.special =
+        !tag_.empty() && row.mapping && row.mapping->GetNoteTemplate(note.id, tag_, note.player, note.isLong);
+    note.lane = note.id & 3;
+}
+
+bool GameController::DropsPlayerNote(const NoteRequest& note) const {
+    const NoteDropRule rule{minTimeBetweenTwoNote, minTimeBetweenTwoSpecialNote};
+    const size_t lane = static_cast<size_t>(note.lane);
+    bool drop = false;
+    if (!note.special) {
+        drop = rule.DropsPlain(note.start, note.length, {laneLastNoteTime[lane], laneLastNoteLength[lane]},
+                               lastPlayerNoteEnd);
+    } else {
+        const auto it = specialNoteLastTime.find(tag_);
+        const std::optional<float> lastOfTag =
+            it != specialNoteLastTime.end() ? std::optional(it->second) : std::nullopt;
+        drop = rule.DropsTagged(note.start, lastOfTag);
+    }
+    const BoxBase* inPlay = laneLastBox[lane].get();
+    const std::optional<float> inPlayStart = inPlay ? std::optional(inPlay->noteStartTime) : std::nullopt;
+    return drop || NoteDropRule::StartsWithLaneNote(note.start, inPlayStart);
+}
+
+bool GameController::OpponentNoteShown(const NoteRequest& note) const {
+    const bool tutorialAllows = songID != "tutorial" || GameConfig::isTutorialEnabled == 1;
+    return isTwoJondalMode || (note.start - lastPlayerNoteEnd > GameConfig::opponentNoteMinGap &&
+                               SettingController::isDisplayOpNote() && tutorialAllows);
+}
+
+void GameController::MakeRoomForPlayerNote(const NoteRequest& note) {
+    const size_t lane = static_cast<size_t>(note.lane);
+    BoxBase* previous = laneLastBox[lane].get();
+    if (previous && NoteDropRule::CutsLaneNote(note.start, {laneLastNoteTime[lane], laneLastNoteLength[lane]}) &&
+        previous->IsLongNote() && note.isLong)
+        previous->SetScaleBoxForLongNote((note.start - previous->noteStartTime) * boxSpeed);
+    lastPlayerNoteEnd = note.start + note.length;
+}
+
+void GameController::SpawnSection(const ChartSection& section, const NoteRequest& note, RowState& row) {
+    bool shown = true;
+    if (note.player) MakeRoomForPlayerNote(note);
+    else shown = OpponentNoteShown(note);
+
+    BoxBase* box = SpawnBox(note.start, note.num, note.length, section.speed, note.size, note.player, note.id,
+                            row.batchIndex, shown, tag_, section.midi);
+    ++row.batchIndex;
+    if (!box) return;
+    batch_.push_back(box);
+    if (isTestGroupNote && section.notes.size() == 1) SpawnTestChord(section, note, shown, row);
+    if (note.player) RememberPlayerNote(note, box);
+}
+
+void GameController::SpawnTestChord(const ChartSection& section, const NoteRequest& note, bool shown, RowState& row) {
+    for (int step = 1; step <= 2; ++step) {
+        BoxBase* extra = SpawnBox(note.start, note.num, note.length, section.speed, note.size, note.player,
+                                  (note.id + step) % 4, row.batchIndex, shown, tag_, section.midi);
+        ++row.batchIndex;
+        --generatedNoteCount;
+        if (extra) batch_.push_back(extra);
+    }
+}
+
+void GameController::RememberPlayerNote(const NoteRequest& note, BoxBase* box) {
+    const size_t lane = static_cast<size_t>(note.lane);
+    laneLastNoteTime[lane] = note.start;
+    laneLastNoteLength[lane] = note.length;
+    laneLastBox[lane] = box;
+    if (note.special) specialNoteLastTime[tag_] = note.start;
+}
+
+// Chords: an outer lane's player note pairs with the first note of the row in the inner lane
+// beside it.
+void GameController::PairChordNotes() {
+    if (batch_.size() <= 2) return;
+    for (BoxBase* note : batch_) {
+        if (note->isOpponent || note->relationshipBox) continue;
+        int partnerLane = -1;
+        if (note->lane == 0) partnerLane = 1;
+        else if (note->lane == 3) partnerLane = 2;
+        if (partnerLane < 0) continue;
+        for (BoxBase* other : batch_) {
+            if (other->lane != partnerLane) continue;
+            note->relationshipBox = other;
+            other->relationshipBox = note;
+            break;
         }
     }
 }

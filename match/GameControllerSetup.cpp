@@ -16,6 +16,7 @@
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
 #include "core/LevelController.h"
+#include "core/NumberText.h"
 #include "core/PlayerStatsStore.h"
 #include "core/SelectedCharacterResource.h"
 #include "core/StoreProvider.h"
@@ -125,119 +126,143 @@ engine::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
     chartWarned_ = false;
     selectedMapId = engine::PlayerPrefs::GetString(kMapInUseKey, kDefaultMapId);
     engine::Ref<MapData> replaced;
-    const std::string suffix = DifficultySuffix(CurrentDifficulty());
-
-    if (engine::GameObject* root = background.get()) {
-        engine::GameObject* stageTemplate = nullptr;
-        LevelController* level = LevelController::ins.get();
-        TestMap* testMap = TestMap::instance.get();
-        const bool fromTestMap = testMap && testMap->mapData;
-        if (fromTestMap) {
-            stageTemplate = testMap->mapData->gameObject();
-        } else if (song->isIncludeInBuild) {
-            if (level && level->mapPreload && EndsWith(level->mapPreloadId, song->id) &&
-                CurrentDifficulty() == Difficulty::normal)
-                stageTemplate = level->mapPreload.get();
-            else
-                stageTemplate = LoadStageTemplate(song->id, suffix);
-            if (!stageTemplate) {
-                ShowLoadFailure("Stage maps/" + song->id + " is missing");
-                co_return;
-            }
-        } else {
-            AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
-            if (!packs || !packs->HasLoadedMap() || packs->weekId != song->weekId) {
-                ShowLoadFailure("Map is not found from downloaded asset " + song->weekId);
-                co_return;
-            }
-            stageTemplate = packs->LoadMap(song->id + suffix);
-            if (!stageTemplate) stageTemplate = packs->LoadMap(song->id);
-            if (!stageTemplate) {
-                ShowLoadFailure("Map is not found from downloaded asset " + song->weekId);
-                co_return;
-            }
-        }
-        // Placed with the local scale, position and rotation the template has.
-        engine::GameObject* placed = engine::Instantiate(stageTemplate, root->transform(), false);
-        mapData = placed ? placed->GetComponent<MapData>() : nullptr;
-        if (!mapData) {
-            if (placed) engine::Destroy(placed);
-            ShowLoadFailure("Stage of " + song->id + " carries no stage data");
-            co_return;
-        }
-        MapData* stage = mapData.get();
-        if (!fromTestMap && !selectedMapId.empty() && selectedMapId != kDefaultMapId &&
-            stage->isAllowChangeCharacter) {
-            if (engine::GameObject* chosen = LoadStageTemplate(selectedMapId, suffix)) {
-                engine::GameObject* chosenPlaced = engine::Instantiate(chosen, root->transform(), false);
-                if (MapData* chosenStage = chosenPlaced->GetComponent<MapData>()) {
-                    replaced = stage;
-                    stage->gameObject()->SetActive(false);
-                    chosenStage->musicInst = stage->musicInst;
-                    chosenStage->musicVoice = stage->musicVoice;
-                    mapData = chosenStage;
-                } else {
-                    engine::Destroy(chosenPlaced);
-                }
-            }
-            engine::PlayerPrefs::DeleteKey(kMapInUseKey);
-        }
-        stage = mapData.get();
-        stage->gameObject()->SetActive(true);
-        SetActive(stage->myPlayer.get(), false);
-        SetActive(stage->opPlayer.get(), false);
-        SetActive(stage->girlFriendPlayer.get(), false);
-        if (!stage->textScoreBonusEffect) stage->textScoreBonusEffect = defaultTextScoreBonusEffect;
-    }
-    MapData* stage = mapData.get();
-    if (!stage) {
+    if (background && !PlaceStage(*song, replaced)) co_return;
+    if (!mapData) {
         ShowLoadFailure("The game scene has no stage for " + song->id);
         co_return;
     }
-    if (stage->allModLoader) {
-        engine::Ref<AllModLoader> switcher = stage->allModLoader;
+    if (engine::Ref<AllModLoader> switcher = mapData->allModLoader) {
         while (switcher && !switcher->isLoadMapDone) co_await engine::NextFrame();
         if (AllModLoader* live = switcher.get()) live->SetCurrentMap();
-        stage = mapData.get();
-        if (!stage) co_return;
+        if (!mapData) co_return;
     }
     OnMapPlaced();
-
-    MusicController* clock = musicController.get();
-    if (clock) {
-        // A song whose tracks cannot be had cannot be played: the player is told and goes home.
-        if (!musicErrorHooked_) {
-            musicErrorHooked_ = true;
-            engine::Ref<GameController> self(this);
-            clock->onLoadMusicError.AddListener([self] {
-                if (GameController* c = self.get()) c->ShowLoadFailure("The song's audio cannot be loaded");
-            });
-        }
-        clock->Init(song, this);
-        clock->LoadMusic(song);
-        const int bpm = clock->bpm > 0 ? clock->bpm : BPMTick::kFallbackBpm;
-        focusSwapInterval = static_cast<float>(GameConfig::beatsPerFocusChange) * 60.0f / static_cast<float>(bpm);
-        engine::Debug::Log(" time change focus num " + std::to_string(focusSwapInterval) + " + bpm " +
-                           std::to_string(clock->bpm) + " ");
-    }
+    StartSongClock(song);
 
     co_await LoadPlayerSkin(replaced);
     co_await LoadGirlfriendSkin(replaced);
     co_await LoadOpponentSkin(replaced);
     if (MapData* old = replaced.get()) engine::Destroy(old->gameObject());
-
-    stage = mapData.get();
-    if (!stage) co_return;
-    LevelController* level = LevelController::ins.get();
-    if (level && level->isSwapCharacter && song->IsChar2Unlocked()) stage->SwapCharacter();
-    else if (level) level->isSwapCharacter = false;
+    if (!mapData) co_return;
+    ApplyCharacterSwap(*song, *mapData);
 
     co_await LoadTapArea();
-    stage = mapData.get();
+    MapData* stage = mapData.get();
     if (!stage) co_return;
-    AddTick(stage);
-    LoadCustomHealthBar(stage);
-    LoadCustomCharacterHealthBar(stage->myPlayer.get(), stage->opPlayer.get());
+    AttachStageBars(*stage);
+    BindChartEventReader(*stage);
+    BindPerfectArea();
+    const float oldSize = FitCamera(*stage);
+    ResetMatch();
+    ScaleLayout(oldSize, cameraBaseSize);
+    ComputeDistanceMoving();
+    resetSpeed();
+    if (SceneLoading* loading = SceneLoading::instance.get()) loading->EndLoading();
+    StartStageAnimations(*stage);
+    FinishLevelSetup(*stage);
+}
+
+// --- Level-loading steps ------------------------------------------------------------------------
+
+bool GameController::PlaceStage(const Song& song, engine::Ref<MapData>& replaced) {
+    const std::string suffix = DifficultySuffix(CurrentDifficulty());
+    TestMap* testMap = TestMap::instance.get();
+    const bool fromTestMap = testMap && testMap->mapData;
+    engine::GameObject* stageTemplate = fromTestMap          ? testMap->mapData->gameObject()
+                                        : song.isIncludeInBuild ? BuiltInStageTemplate(song, suffix)
+                                                                : PackStageTemplate(song, suffix);
+    if (!stageTemplate) return false;
+    // Placed with the local scale, position and rotation the template has.
+    engine::GameObject* placed = engine::Instantiate(stageTemplate, background->transform(), false);
+    mapData = placed ? placed->GetComponent<MapData>() : nullptr;
+    if (!mapData) {
+        if (placed) engine::Destroy(placed);
+        ShowLoadFailure("Stage of " + song.id + " carries no stage data");
+        return false;
+    }
+    const bool choosesStage = !selectedMapId.empty() && selectedMapId != kDefaultMapId;
+    if (!fromTestMap && choosesStage && mapData->isAllowChangeCharacter) {
+        replaced = SwapInChosenStage(suffix);
+        engine::PlayerPrefs::DeleteKey(kMapInUseKey);
+    }
+    MapData* stage = mapData.get();
+    stage->gameObject()->SetActive(true);
+    SetActive(stage->myPlayer.get(), false);
+    SetActive(stage->opPlayer.get(), false);
+    SetActive(stage->girlFriendPlayer.get(), false);
+    if (!stage->textScoreBonusEffect) stage->textScoreBonusEffect = defaultTextScoreBonusEffect;
+    return true;
+}
+
+engine::GameObject* GameController::BuiltInStageTemplate(const Song& song, const std::string& suffix) {
+    LevelController* level = LevelController::ins.get();
+    engine::GameObject* stageTemplate = nullptr;
+    if (level && level->mapPreload && EndsWith(level->mapPreloadId, song.id) &&
+        CurrentDifficulty() == Difficulty::normal)
+        stageTemplate = level->mapPreload.get();
+    else
+        stageTemplate = LoadStageTemplate(song.id, suffix);
+    if (!stageTemplate) ShowLoadFailure("Stage maps/" + song.id + " is missing");
+    return stageTemplate;
+}
+
+engine::GameObject* GameController::PackStageTemplate(const Song& song, const std::string& suffix) {
+    AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
+    engine::GameObject* stageTemplate = nullptr;
+    if (packs && packs->HasLoadedMap() && packs->weekId == song.weekId) {
+        stageTemplate = packs->LoadMap(song.id + suffix);
+        if (!stageTemplate) stageTemplate = packs->LoadMap(song.id);
+    }
+    if (!stageTemplate) ShowLoadFailure("Map is not found from downloaded asset " + song.weekId);
+    return stageTemplate;
+}
+
+engine::Ref<MapData> GameController::SwapInChosenStage(const std::string& suffix) {
+    engine::GameObject* chosen = LoadStageTemplate(selectedMapId, suffix);
+    if (!chosen) return nullptr;
+    engine::GameObject* chosenPlaced = engine::Instantiate(chosen, background->transform(), false);
+    MapData* chosenStage = chosenPlaced->GetComponent<MapData>();
+    if (!chosenStage) {
+        engine::Destroy(chosenPlaced);
+        return nullptr;
+    }
+    MapData* stage = mapData.get();
+    stage->gameObject()->SetActive(false);
+    chosenStage->musicInst = stage->musicInst;
+    chosenStage->musicVoice = stage->musicVoice;
+    mapData = chosenStage;
+    return stage;
+}
+
+void GameController::StartSongClock(const std::shared_ptr<Song>& song) {
+    MusicController* clock = musicController.get();
+    if (!clock) return;
+    // A song whose tracks cannot be had cannot be played: the player is told and goes home.
+    if (!musicErrorHooked_) {
+        musicErrorHooked_ = true;
+        engine::Ref<GameController> self(this);
+        clock->onLoadMusicError.AddListener([self] {
+            if (GameController* c = self.get()) c->ShowLoadFailure("The song's audio cannot be loaded");
+        });
+    }
+    clock->Init(song, this);
+    clock->LoadMusic(song);
+    const int bpm = clock->bpm > 0 ? clock->bpm : BPMTick::kFallbackBpm;
+    focusSwapInterval = static_cast<float>(GameConfig::beatsPerFocusChange) * 60.0f / static_cast<float>(bpm);
+    engine::Debug::Log(" time change focus num " + NumberText::Float(focusSwapInterval) + " + bpm " +
+                       std::to_string(clock->bpm) + " ");
+}
+
+void GameController::ApplyCharacterSwap(const Song& song, MapData& stage) {
+    LevelController* level = LevelController::ins.get();
+    if (level && level->isSwapCharacter && song.IsChar2Unlocked()) stage.SwapCharacter();
+    else if (level) level->isSwapCharacter = false;
+}
+
+void GameController::AttachStageBars(MapData& stage) {
+    AddTick(&stage);
+    LoadCustomHealthBar(&stage);
+    LoadCustomCharacterHealthBar(stage.myPlayer.get(), stage.opPlayer.get());
     if (HealthBar* bar = healthBar.get()) {
         engine::Ref<GameController> self(this);
         bar->onDie.AddListener([self] {
@@ -245,18 +270,20 @@ engine::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
         });
     }
     LoadCustomTimeBar();
+}
 
-    if (EventHandler* events = EventHandler::ins.get()) {
-        DataEventHandler* reader = stage->GetComponent<DataEventHandler>();
-        if (!reader) reader = stage->GetComponentInChildren<DataEventHandler>(true);
-        if (!reader) reader = DataEventHandler::ins.get();
-        if (reader) {
-            DataEventHandler::ins = reader;
-            events->AppendNoteEventListener(reader->listNoteEvents);
-        }
-    }
-    BindPerfectArea();
+void GameController::BindChartEventReader(MapData& stage) {
+    EventHandler* events = EventHandler::ins.get();
+    if (!events) return;
+    DataEventHandler* reader = stage.GetComponent<DataEventHandler>();
+    if (!reader) reader = stage.GetComponentInChildren<DataEventHandler>(true);
+    if (!reader) reader = DataEventHandler::ins.get();
+    if (!reader) return;
+    DataEventHandler::ins = reader;
+    events->AppendNoteEventListener(reader->listNoteEvents);
+}
 
+float GameController::FitCamera(MapData& stage) {
     float oldSize = cameraBaseSize;
     if (engine::Camera* camera = mainCamera.get()) {
         oldSize = camera->orthographicSize;
@@ -265,27 +292,27 @@ engine::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
         camera->orthographicSize = kCameraHalfWidth / aspect;
         cameraBaseSize = camera->orthographicSize;
     }
-    mapBaseScale = mapZoom = stage->transform()->localScale().x;
+    mapBaseScale = mapZoom = stage.transform()->localScale().x;
+    return oldSize;
+}
 
-    ResetMatch();
-    ScaleLayout(oldSize, cameraBaseSize);
-    ComputeDistanceMoving();
-    resetSpeed();
-    if (SceneLoading* loading = SceneLoading::instance.get()) loading->EndLoading();
-
-    if (stage->listStartAnimation.empty()) {
+void GameController::StartStageAnimations(MapData& stage) {
+    if (stage.listStartAnimation.empty()) {
         OnStartAnimationsDone();
-    } else {
-        isAnimationDone = false;
-        currentAnimationList = stage->listStartAnimation;
-        animationRoutine = StartCoroutine(PlayStartAnimations());
+        return;
     }
-    if (level) {
+    isAnimationDone = false;
+    currentAnimationList = stage.listStartAnimation;
+    animationRoutine = StartCoroutine(PlayStartAnimations());
+}
+
+void GameController::FinishLevelSetup(MapData& stage) {
+    if (LevelController* level = LevelController::ins.get()) {
         level->mapPreload = nullptr;
         level->mapPreloadId.clear();
     }
     ApplyDifficultyConfig();
-    if (HealthBar* bar = healthBar.get()) bar->Reset(stage);
+    if (HealthBar* bar = healthBar.get()) bar->Reset(&stage);
     if (GameUI* ui = gameUI.get()) ui->UpdateScoreInfo();
     OnLevelSetupDone();
 }

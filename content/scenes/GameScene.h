@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/prefabs/StagePrefabs.h"
+
 namespace content {
 
 // "Game": the scene of a song. The match controller with its scene references: the stage root,
@@ -13,7 +15,8 @@ namespace content {
 void RegisterGameScene();
 
 // Where the scene puts things, in world units.
-constexpr float kLaneAnchorY = -2.9f + 10.0f;  // ten units above the tap line, above the screen
+constexpr float kLaneRunDistance = 10.0f;                      // from a lane anchor down to the tap line
+constexpr float kLaneAnchorY = kTapLineY + kLaneRunDistance;  // above the screen
 constexpr float kBottomTriggerY = -6.2f;       // below the screen's bottom edge
 constexpr float kTopTriggerY = 6.2f;           // above its top edge
 

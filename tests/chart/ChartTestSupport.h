@@ -33,6 +33,13 @@ public:
     void SkipTime(float seconds) override { skips.push_back(seconds); }
     void startGame(int mode) override { starts.push_back(mode); }
     void HandleEvent(const game::NoteEventItem& rule) override { handledEvents.push_back(rule.eventName); }
+    engine::GameObject* GetStageRoot() const override { return nullptr; }
+    game::HealthBar* GetHealthBar() const override { return nullptr; }
+    float GetMaxHealth() const override { return 0.0f; }
+    void LoadCustomCharacterHealthBar(game::Character*, game::Character*) override {}
+    void AddTick(game::MapData*) override {}
+    void RemoveTick(game::MapData*) override {}
+    void SubscribeBeat(game::Character*) override {}
 };
 
 inline FakeMatch* MakeMatch() { return engine::GameObject::Create("GameController")->AddComponent<FakeMatch>(); }

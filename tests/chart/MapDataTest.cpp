@@ -153,6 +153,7 @@ TEST_F(MapDataTest, ReplacingACharacterListensToTheBeatAndRedrawsTheBar) {
 
 TEST_F(MapDataTest, ReplacingWithoutAMatchDoesNothing) {
     GameStatic::ins->gameController = nullptr;
+    game::GameController::THIS = nullptr;
     Character* pico = MakeSinger("pico");
     stage->ChangeMyPlayerInMap(pico->gameObject());
     EXPECT_NE(stage->myPlayer.get(), pico);

@@ -6,6 +6,7 @@
 
 #include "content/prefabs/NotePrefabs.h"
 #include "content/prefabs/RatingTextPrefabs.h"
+#include "content/prefabs/StagePrefabs.h"
 #include "core/GameConfig.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -20,7 +21,7 @@ using game::GameController;
 using game::RatingKind;
 using testing_support::BareMatch;
 
-constexpr float kLine = -2.9f;
+constexpr float kLine = content::kTapLineY;
 
 class JudgementTest : public testing_support::MatchTest {
   protected:

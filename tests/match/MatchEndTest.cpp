@@ -26,6 +26,7 @@
 #include "presentation/triggers/InGameAnimationControl.h"
 #include "services/AdsManager.h"
 #include "tests/match/DirectionStage.h"
+#include "tests/support/InstantAds.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/PerfectScript.h"
 
@@ -74,15 +75,7 @@ class MatchEndTest : public testing_support::MatchTest {
     // The advert manager with both networks filling at once; adverts play `seconds` (and then close
     // by themselves when `autoClose`).
     void StartAds(double seconds = 0.3, bool autoClose = false) {
-        platform::AdSettings s;
-        s.autoClose = autoClose;
-        s.primary = {true, 0.05, 0.1, 1.0};
-        s.fallback = {true, 0.05, 0.1, 1.0};
-        s.interstitialSeconds = seconds;
-        s.rewardedSeconds = seconds;
-        AdSimulation::UseSettings(s);
-        engine::GameObject::Create("AdsManager")->AddComponent<game::AdsManager>();
-        StepSeconds(0.5);
+        testing_support::InstantAds{seconds, seconds, autoClose}.Start();
     }
     void Launches(int count) {
         while (game::PlayerStatsStore::GetSessionCount() < count)

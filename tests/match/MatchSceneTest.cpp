@@ -71,6 +71,9 @@ TEST_F(MatchSceneTest, LevelSetupPlacesTheSongsStageAndFitsThePortraitScreen) {
     EXPECT_FLOAT_EQ(m->damageReceivedWhenMissNote, static_cast<float>(game::GameConfig::missDamage));
     EXPECT_EQ(m->matchRecorder().SongId, "demo-sunrise");
     EXPECT_TRUE(logs->Contains("distanceMoving :: 10"));
+    // Four beats at 100 bpm, in the shortest form like every other number of the log.
+    EXPECT_FLOAT_EQ(m->focusSwapInterval, 2.4f);
+    EXPECT_TRUE(logs->Contains(" time change focus num 2.4 + bpm 100 "));
     // The intro zoom starts closer and comes back to the base size.
     StepSeconds(1.0);
     EXPECT_NEAR(m->mainCamera->orthographicSize, m->cameraBaseSize, 1e-4f);

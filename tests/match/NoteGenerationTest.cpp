@@ -8,6 +8,7 @@
 #include "chart/MapData.h"
 #include "chart/NoteMappingData.h"
 #include "content/prefabs/NotePrefabs.h"
+#include "content/scenes/GameScene.h"
 #include "core/GameConfig.h"
 #include "core/GameModifiers.h"
 #include "engine/Log.h"
@@ -177,7 +178,7 @@ TEST_F(NoteGenerationTest, NotesStandInTheirLanesAtTheHeightThatBringsThemToTheL
     bare.SpawnUpTo(0.0f);
     auto notes = Notes();
     ASSERT_EQ(notes.size(), 1u);
-    const float anchorY = -2.9f + 10.0f;
+    const float anchorY = content::kLaneAnchorY;
     EXPECT_NEAR(notes[0]->transform()->localPosition().y, anchorY + 0.225f * m->boxSpeed, 1e-4f);
     EXPECT_EQ(notes[0]->lane, 1);
 
@@ -208,7 +209,7 @@ TEST_F(NoteGenerationTest, ARowWhoseFirstSectionIsDroppedTakesItsOwnHeight) {
     const float first = notes[0]->transform()->localPosition().y;
     const float opponent = notes[1]->transform()->localPosition().y;
     EXPECT_GT(std::fabs(opponent - first), 1.0f) << "not the earlier row's height";
-    EXPECT_NEAR(opponent, -2.9f + 10.0f + (0.5f - 1.5f + 0.225f + 1.5f) * m->boxSpeed, 1e-4f);
+    EXPECT_NEAR(opponent, content::kLaneAnchorY + (0.5f - 1.5f + 0.225f + 1.5f) * m->boxSpeed, 1e-4f);
 }
 
 TEST_F(NoteGenerationTest, MappedAwayAndNegativeIdSectionsSpawnNothingAndAreNotCounted) {
@@ -251,6 +252,32 @@ TEST_F(NoteGenerationTest, ABrokenChartPlaysWithOneWarning) {
     EXPECT_EQ(notes[2]->lane, 3);
     for (BoxBase* n : notes) EXPECT_TRUE(n->lane >= 0 && n->lane < 4);
     EXPECT_EQ(logs->CountContaining("Chart of "), 1);
+}
+
+TEST_F(NoteGenerationTest, TheOneWarningNamesTheChartsFirstProblemWithItsValue) {
+    const struct {
+        const char* name;
+        std::vector<std::vector<ChartSection>> rows;
+        const char* text;
+    } cases[] = {
+        {"a late row first",
+         {{Section(2.0f, 0)}, {Section(1.5f, 1)}, {Section(3.0f, 2, true, -4.0f)}},
+         "Chart of tutorial: a row at 1.5 s comes after a later one; it is left out (further problems of this "
+         "chart are not logged)"},
+        {"a bad length first",
+         {{Section(2.0f, 0, true, -4.25f)}, {Section(1.0f, 1)}},
+         "Chart of tutorial: a note has the length -4.25; it is played short"},
+        {"a bad start first", {{Section(-0.5f, 0)}, {Section(1.0f, 1, true, -1.0f)}},
+         "Chart of tutorial: a note starts at -0.5 s; it is moved to 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs->Clear();
+        Fresh();
+        Play(c.rows);
+        EXPECT_EQ(logs->CountContaining("Chart of "), 1);
+        EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, c.text));
+    }
 }
 
 TEST_F(NoteGenerationTest, SpeedFollowsTheModifiersAndAZeroMultiplierFallsBack) {

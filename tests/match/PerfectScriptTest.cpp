@@ -7,6 +7,7 @@
 
 #include "chart/LevelData.h"
 #include "content/prefabs/NotePrefabs.h"
+#include "content/prefabs/StagePrefabs.h"
 #include "engine/input/TouchScript.h"
 #include "match/GameController.h"
 #include "tests/support/MatchFixture.h"
@@ -69,7 +70,7 @@ TEST_F(PerfectScriptTest, PlaysThePlayersNotesTheMatchWouldSpawnWithAFingerEach)
     const auto& first = script.touches().front();
     EXPECT_EQ(first.phase, Kind::PointerDown);
     EXPECT_FLOAT_EQ(first.world.x, content::LaneX(0));
-    EXPECT_FLOAT_EQ(first.world.y, -2.9f);
+    EXPECT_FLOAT_EQ(first.world.y, content::kTapLineY);
 
     // The file form: times on the run's clock, screen pixels of the headless 720 x 1280 screen.
     testing_support::Timebase at{10.0, testing_support::ScreenMap::Headless()};

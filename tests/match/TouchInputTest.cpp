@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/prefabs/NotePrefabs.h"
+#include "content/scenes/GameScene.h"
 #include "core/GameConfig.h"
 #include "tests/support/MatchFixture.h"
 
@@ -13,7 +14,7 @@ namespace {
 using game::BoxBase;
 using testing_support::BareMatch;
 
-constexpr float kLine = -2.9f;
+constexpr float kLine = content::kTapLineY;
 
 // Records the wrong presses instead of charging them.
 class WrongPressMatch : public engine::ComponentOf<WrongPressMatch, game::GameController> {
@@ -257,7 +258,7 @@ TEST_F(TouchInputTest, LineTestsMeasureTheHeadAgainstTheTapLine) {
     EXPECT_TRUE(m->IsBoxPassTouchArea(note));
     EXPECT_TRUE(m->IsBoxOverLine(note, 0.5f));
     EXPECT_FALSE(m->isTriggerExitBottom1(note));
-    note->transform()->SetLocalPosition({content::LaneX(0), -6.2f - game::GameConfig::boxSize - 0.1f, 0});
+    note->transform()->SetLocalPosition({content::LaneX(0), content::kBottomTriggerY - game::GameConfig::boxSize - 0.1f, 0});
     EXPECT_TRUE(m->isTriggerExitBottom1(note));
     EXPECT_EQ(m->GetLanePress(-100.0f), 0);
     EXPECT_EQ(m->GetLanePress(0.1f), 2);

@@ -69,7 +69,9 @@ void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::Step();
 }
 
-void EngineTest::StepSeconds(double seconds) {
+void EngineTest::StepSeconds(double seconds) { StepGameSeconds(seconds); }
+
+void StepGameSeconds(double seconds) {
     double end = engine::Time::timeAsDouble + seconds;
     int guard = 0;
     do {

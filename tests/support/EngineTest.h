@@ -48,4 +48,8 @@ private:
 
 std::filesystem::path FixturePath(const std::string& relative);
 
+// Runs frames until `seconds` of game time have passed (at least one frame), for helpers outside a
+// test fixture; EngineTest::StepSeconds is this.
+void StepGameSeconds(double seconds);
+
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "content/prefabs/NotePrefabs.h"
+#include "content/scenes/GameScene.h"
 #include "core/LevelController.h"
 #include "core/SongData.h"
 #include "engine/Engine.h"
@@ -12,18 +13,9 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "tests/support/SceneMarker.h"
 
 namespace testing_support {
-
-namespace {
-
-engine::Transform* Marker(const char* name, engine::Vector3 at, engine::Transform* parent = nullptr) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    return go->transform();
-}
-
-}  // namespace
 
 // --- A match without a song ---------------------------------------------------------------------
 
@@ -42,24 +34,24 @@ BareMatch BareMatch::Make(std::function<game::GameController*(engine::GameObject
     camGo->tag = "MainCamera";
     camGo->transform()->SetPosition({0, 0, -10});
     auto* camera = camGo->AddComponent<engine::Camera>();
-    camera->orthographicSize = 3.2f / 0.5625f;
+    camera->orthographicSize = content::kReferenceCameraSize;
     m.match->mainCamera = camera;
     m.container = engine::GameObject::Create("BoxsContainer");
     m.match->boxsContainer = m.container;
     engine::Transform* anchors = Marker("LaneAnchors", {});
     for (int lane = 0; lane < 4; ++lane)
-        m.match->defaulBoxPos.emplace_back(Marker("Lane", {content::LaneX(lane), -2.9f + 10.0f, 0}, anchors));
-    m.tapLine = Marker("TapLine", {0, -2.9f, 0}, root->transform());
+        m.match->defaulBoxPos.emplace_back(Marker("Lane", {content::LaneX(lane), content::kLaneAnchorY, 0}, anchors));
+    m.tapLine = Marker("TapLine", {0, content::kTapLineY, 0}, root->transform());
     m.match->tTapArea = m.tapLine;
     m.match->perfectArea = m.tapLine;
-    m.match->bottom1Transform = Marker("Bottom1", {0, -6.2f, 0});
-    m.match->topTransform = Marker("Top", {0, 6.2f, 0});
+    m.match->bottom1Transform = Marker("Bottom1", {0, content::kBottomTriggerY, 0});
+    m.match->topTransform = Marker("Top", {0, content::kTopTriggerY, 0});
     m.match->boxSquareTemplate = engine::Resources::LoadPrefab(content::NotePrefabPath("default", "short"));
     m.match->boxSquareLongTemplate = engine::Resources::LoadPrefab(content::NotePrefabPath("default", "long"));
     m.match->InitLayoutDefaults();
     m.match->boxSpeed = m.match->baseSpeed;
-    m.match->distanceMoving = 10.0f;
-    m.match->timeMoving = 10.0f / m.match->boxSpeed;
+    m.match->distanceMoving = content::kLaneRunDistance;
+    m.match->timeMoving = content::kLaneRunDistance / m.match->boxSpeed;
     // Nothing scrolls unless a test lets it.
     m.match->timeWaitBeforStart = 1000000;
     return m;

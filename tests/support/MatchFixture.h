@@ -5,9 +5,10 @@
 // steps it to PLAYING; it also converts world points to screen points and pushes raw touches.
 //
 // BareMatch builds a match controller without a song (its start step finds none and leaves it be)
-// with the scene references the note code needs: a note container, four lane anchors ten units
-// above a tap line at y -2.9, trigger lines, the default note templates, and a song clock whose
-// audio player the test scripts. Tests drive its operations directly.
+// with the scene references the note code needs, where the game scene has them
+// (content/scenes/GameScene.h): a note container, four lane anchors ten units above the tap line,
+// trigger lines, the default note templates, and a song clock whose audio player the test
+// scripts. Tests drive its operations directly.
 
 #include <functional>
 #include <memory>

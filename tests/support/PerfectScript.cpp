@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "match/GameController.h"
+#include "match/NoteDropRule.h"
 
 namespace testing_support {
 
@@ -26,23 +28,18 @@ namespace {
 
 using Kind = engine::RawInputEvent::Kind;
 
-// What the note generation remembers of a lane's last player note.
-struct LaneState {
-    float time = -10.0f;
-    float length = -10.0f;
-    int note = -1;  // index into the notes, -1 before the first
-};
-
 float Usable(float value) { return value >= 0.0f && std::isfinite(value) ? value : 0.0f; }
 
 bool IsLong(float seconds, float speed) {
     return std::max(seconds * speed, game::GameConfig::boxSize) >= game::BoxBase::LONG_NOTE_SIZE;
 }
 
-// Walks the chart as the match's generation does and keeps its player notes.
+// Walks the chart as the match's generation does and keeps its player notes; what it leaves out
+// the match's own drop rule decides.
 class NotePicker {
   public:
-    explicit NotePicker(const PerfectScriptOptions& options) : options_(options) {}
+    explicit NotePicker(const PerfectScriptOptions& options)
+        : options_(options), rule_{options.minTimeBetweenTwoNote, 0.0f} {}
 
     std::vector<PerfectNote> Pick(const game::LevelData& chart) {
         for (const game::ChartSegment& segment : chart.segments)
@@ -55,7 +52,7 @@ class NotePicker {
   private:
     void Row(const game::ChartRow& row) {
         const float start = row.front().start_time;
-        if (start < lastRowStart_) return;  // out of order: the match leaves it out
+        if (game::NoteDropRule::IsLateRow(start, lastRowStart_)) return;
         lastRowStart_ = start;
         for (const game::ChartSection& section : row) Section(section);
     }
@@ -66,15 +63,15 @@ class NotePicker {
         if (!player) return;
         const float T = Usable(section.start_time);
         const float L = Usable(section.length);
-        const int lane = section.note_id & 3;
-        LaneState& last = lanes_[static_cast<size_t>(lane)];
-        const float laneEnd = last.time + last.length;
-        if (T - last.time <= game::GameConfig::sameLaneMinGap || T + L < laneEnd) return;
-        if (T - lastPlayerNoteEnd_ < options_.minTimeBetweenTwoNote) return;
+        const size_t lane = static_cast<size_t>(section.note_id & 3);
+        const game::LaneLastNote last = lanes_[lane];
+        const int lastNote = laneNotes_[lane];
+        if (rule_.DropsPlain(T, L, last, lastPlayerNoteEnd_)) return;
+        const std::optional<float> inPlayStart = lastNote >= 0 ? std::optional(last.time) : std::nullopt;
+        if (game::NoteDropRule::StartsWithLaneNote(T, inPlayStart)) return;
         const bool isLong = IsLong(L, options_.boxSpeed);
-        // A long note that starts inside the lane's last long note cuts that one short.
-        if (last.note >= 0 && T < laneEnd && isLong) {
-            PerfectNote& previous = notes_[static_cast<size_t>(last.note)];
+        if (lastNote >= 0 && game::NoteDropRule::CutsLaneNote(T, last) && isLong) {
+            PerfectNote& previous = notes_[static_cast<size_t>(lastNote)];
             if (previous.isLong) {
                 previous.length = T - previous.chartTime;
                 previous.isLong = IsLong(previous.length, options_.boxSpeed);
@@ -83,16 +80,19 @@ class NotePicker {
         lastPlayerNoteEnd_ = T + L;
         PerfectNote note;
         note.chartTime = T;
-        note.lane = lane;
+        note.lane = static_cast<int>(lane);
         note.isLong = isLong;
         note.length = isLong ? L : 0.0f;
-        last = {T, L, static_cast<int>(notes_.size())};
+        lanes_[lane] = {T, L};
+        laneNotes_[lane] = static_cast<int>(notes_.size());
         notes_.push_back(note);
     }
 
     PerfectScriptOptions options_;
+    game::NoteDropRule rule_;
     std::vector<PerfectNote> notes_;
-    std::array<LaneState, 4> lanes_{};
+    std::array<game::LaneLastNote, 4> lanes_{};
+    std::array<int, 4> laneNotes_{-1, -1, -1, -1};  // index into the notes, -1 before the first
     float lastPlayerNoteEnd_ = -10.0f;
     float lastRowStart_ = -1.0e9f;
 };

@@ -5,11 +5,9 @@
 //
 // Which sections become player notes follows the match's note generation for a stage without note
 // mapping and without chart-event rules (the demo stages): the side (mustHitSection, flipped by
-// the character swap and the song's data swap), note ids below 0 left out, the lane = id & 3, a
-// row that starts before the row before it left out, and the player-note drops (a note too close
-// behind the last one of its lane or inside its long note, closer than the difficulty's minimum
-// gap to the last player note, or at the same time as the last one of its lane). A note is long
-// when its length × note speed reaches 2.8 world units.
+// the character swap and the song's data swap), note ids below 0 left out, the lane = id & 3, and
+// the rows and player notes the match's own match/NoteDropRule leaves out. A note is long when its
+// length × note speed reaches 2.8 world units.
 //
 // Arrival = chart start time + GameController::NoteArrivalOffset() (the music start offset, the
 // note-timing offset and the player's delay setting, read when the script is made).
@@ -35,9 +33,11 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/StagePrefabs.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 class Camera;
@@ -61,7 +61,7 @@ struct PerfectScriptOptions {
     float minTimeBetweenTwoNote = -1.0f;
     // World x of each lane's notes and world y of the tap line.
     std::array<float, 4> laneX{};
-    float tapLineY = -2.9f;
+    float tapLineY = content::kTapLineY;
     // How long a short note is held.
     double shortHold = 1.0 / 60.0;
 
@@ -95,9 +95,9 @@ struct PerfectTouch {
 // not move.
 struct ScreenMap {
     engine::Vector2 cameraPosition;
-    float orthographicSize = 3.2f / 0.5625f;
-    float width = 720.0f;
-    float height = 1280.0f;
+    float orthographicSize = content::kReferenceCameraSize;
+    float width = static_cast<float>(engine::Screen::kDefaultWidth);
+    float height = static_cast<float>(engine::Screen::kDefaultHeight);
 
     // A headless run: 720 x 1280, the game scene's camera at the origin fitted to 9:16.
     static ScreenMap Headless();

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "chart/HealthBar.h"
+#include "content/prefabs/StagePrefabs.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
@@ -145,7 +146,7 @@ TEST_F(GameUITest, AHiddenTapLineBouncesBackInAndAShownOneStaysPut) {
     EXPECT_TRUE(lower->gameObject()->activeSelf()) << "shown once it has dropped out of sight";
     EXPECT_LT(lower->localPosition().y, -5.0f);
     StepSeconds(0.5);
-    EXPECT_NEAR(lower->localPosition().y, -2.9f, 1e-4f);
+    EXPECT_NEAR(lower->localPosition().y, content::kTapLineY, 1e-4f);
     EXPECT_FLOAT_EQ(upperGo->transform()->localPosition().y, 2.9f) << "a shown line does not bounce";
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/BoxBase.h"
+#include "content/prefabs/StagePrefabs.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -57,7 +58,7 @@ class PreGameOverTest : public testing_support::EngineTest {
         auto notes = hud.bare.NotesInPlay();
         EXPECT_EQ(notes.size(), 1u);
         game::BoxBase* note = notes.empty() ? nullptr : notes.front();
-        if (note) note->transform()->SetPosition({note->transform()->position().x, -2.9f + above, 0});
+        if (note) note->transform()->SetPosition({note->transform()->position().x, content::kTapLineY + above, 0});
         return note;
     }
     // Runs the lead-in; answers the game seconds until its action ran (-1 when it never did).
@@ -131,7 +132,7 @@ TEST_F(PreGameOverTest, AMissedFallingNoteTravelsBelowTheLinePulsesAndBursts) {
     EXPECT_EQ(copy->GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder,
               note->GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder + 100);
     StepSeconds(0.25);
-    EXPECT_NEAR(copy->transform()->position().y, -2.9f - 1.5f, 1e-4f) << "1.5 below the perfect line";
+    EXPECT_NEAR(copy->transform()->position().y, content::kTapLineY - 1.5f, 1e-4f) << "1.5 below the perfect line";
     EXPECT_NEAR(copy->transform()->position().x, x, 1e-4f);
     EXPECT_EQ(audio->Count("missnote1"), 1) << "the first miss beat on arrival";
     StepSeconds(0.1);
@@ -169,7 +170,7 @@ TEST_F(PreGameOverTest, ACostlyPressBuildsANoteInItsLaneOnThePerfectLineWithTheL
     EXPECT_EQ(box->lane, 2);
     EXPECT_EQ(note->transform()->parent(), hud.match->transform());
     EXPECT_NEAR(note->transform()->position().x, hud.match->defaulBoxPos[2]->position().x, 1e-4f);
-    EXPECT_NEAR(note->transform()->position().y, -2.9f, 1e-4f);
+    EXPECT_NEAR(note->transform()->position().y, content::kTapLineY, 1e-4f);
     EXPECT_EQ(box->icon->sprite, lanePicture);
     EXPECT_EQ(audio->Count("missnote1"), 1) << "a miss beat as it appears";
     StepSeconds(1.8);

@@ -29,6 +29,7 @@
 #include "services/AdsManager.h"
 #include "services/AppOpenAdsManager.h"
 #include "tests/presentation/hud/HudFixtures.h"
+#include "tests/support/InstantAds.h"
 
 using game::GameMode;
 using game::GameOverController;
@@ -130,16 +131,6 @@ class ResultPanelsTest : public testing_support::EngineTest {
         std::vector<std::string> out;
         for (auto* t : toasts->GetComponentsInChildren<game::Toast>()) out.push_back(t->text->text);
         return out;
-    }
-    game::AdsManager* StartAds() {
-        platform::AdSettings s;
-        s.primary = {true, 0.05, 0.1, 1.0};
-        s.fallback = {true, 0.05, 0.1, 1.0};
-        s.rewardedSeconds = 0.3;
-        AdSimulation::UseSettings(s);
-        auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<game::AdsManager>();
-        StepSeconds(0.5);
-        return ads;
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
@@ -268,7 +259,7 @@ TEST_F(ResultPanelsTest, SongsTheCatalogueGivesAwayShowNoUnlockButtons) {
 }
 
 TEST_F(ResultPanelsTest, EachWatchedAdvertCountsTowardsTheSongAndReplaysIt) {
-    game::AdsManager* ads = StartAds();
+    game::AdsManager* ads = testing_support::InstantAds{}.Start();
     game::GameStatic::setNumberAdsOfSong("a", 1);
     QuavGameResult* panel = MakeResultPanel(true);
     Step();

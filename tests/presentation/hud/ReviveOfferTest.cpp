@@ -12,6 +12,7 @@
 #include "platform/ads/AdSimulation.h"
 #include "services/AdsManager.h"
 #include "tests/presentation/hud/HudFixtures.h"
+#include "tests/support/InstantAds.h"
 
 using game::GameConfig;
 using game::PlayerStatsStore;
@@ -41,14 +42,7 @@ class ReviveOfferTest : public testing_support::EngineTest {
     }
     // The advert manager with every network filling at once; adverts play `seconds`.
     game::AdsManager* StartAds(double seconds = 0.3) {
-        platform::AdSettings s;
-        s.primary = {true, 0.05, 0.1, 1.0};
-        s.fallback = {true, 0.05, 0.1, 1.0};
-        s.interstitialSeconds = seconds;
-        s.rewardedSeconds = seconds;
-        AdSimulation::UseSettings(s);
-        auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<game::AdsManager>();
-        StepSeconds(0.5);
+        game::AdsManager* ads = testing_support::InstantAds{seconds, seconds}.Start();
         ads->RequestRewardedInterstitial();
         StepSeconds(0.5);
         return ads;
