@@ -142,6 +142,15 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
     std::erase_if(S().listeners, [id](const auto& p) { return p.first == id; });
 }
 
+void SceneManager::CancelSceneLoad(const std::shared_ptr<SceneLoadOperation>& op) {
+    if (!op) return;
+    State& s = S();
+    const auto held = std::find_if(s.background.begin(), s.background.end(), [&op](const Background& b) { return b.op == op; });
+    if (held == s.background.end()) return;
+    op->cancelled = true;
+    s.background.erase(held);
+}
+
 void SceneManager::ProcessPendingLoads() {
     State& s = S();
     if (s.hasPendingImmediate) {

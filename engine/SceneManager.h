@@ -43,6 +43,8 @@ public:
     static void LoadScene(const std::string& name);
     // Loads in the background; null (logged) for an unknown name.
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+    // Drops a background load that has not activated yet; it ends cancelled and never activates.
+    static void CancelSceneLoad(const std::shared_ptr<SceneLoadOperation>& op);
     static Scene GetActiveScene();
 
     static int AddSceneLoadedListener(std::function<void(const Scene&)> fn);

@@ -17,19 +17,7 @@ void FreePlayTabHeader::SetIcon(const std::shared_ptr<engine::Sprite>& picture) 
 
 void FreePlayTabHeaderController::Start() { LoadListTabHeader(); }
 
-std::vector<WeekInfo> FreePlayTabHeaderController::GetWeekInfos() {
-    std::vector<WeekInfo> weeks;
-    const LevelController* level = LevelController::ins.get();
-    if (!level) return weeks;
-    const int last = level->GetMaxWeekLocal();
-    for (int w = 0; w <= last; ++w) {
-        const auto songs = level->GetWeekSong(w);
-        if (songs.empty()) continue;
-        const Song& first = *songs.front();
-        weeks.push_back({first.week, first.weekId, first.singer, nullptr, first.opCharacterIcon});
-    }
-    return weeks;
-}
+std::vector<WeekInfo> FreePlayTabHeaderController::GetWeekInfos() { return BuildWeekInfos(); }
 
 FreePlayTabHeader* FreePlayTabHeaderController::AddTab(const FreePlayTabHeader* tabTemplate, const std::string& caption,
                                                        const std::shared_ptr<engine::Sprite>& picture) {

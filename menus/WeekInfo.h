@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Sprite;
@@ -18,5 +19,8 @@ struct WeekInfo {
     std::shared_ptr<engine::Sprite> iconMyPlayer;
     std::shared_ptr<engine::Sprite> iconOP;
 };
+
+// One record per local story week that has songs, in week order, from the play state's list.
+std::vector<WeekInfo> BuildWeekInfos();
 
 }  // namespace game
