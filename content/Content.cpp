@@ -13,6 +13,7 @@
 #include "content/scenes/GameResultScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LauncherScene.h"
+#include "content/scenes/ModeSelectScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StageTestScene.h"
 #include "content/scenes/SwitchTestScenes.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
     RegisterBootScene();
     RegisterLauncherScene();
     RegisterFreePlayScene();
+    RegisterModeSelectScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
     RegisterCharacterPrefabs();

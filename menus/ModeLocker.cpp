@@ -45,7 +45,9 @@ void ModeLocker::Start() {
     const bool locked = IsModeLocked();
     if (lockIcon) lockIcon->SetActive(locked);
     if (!locked || !button) return;
-    button->colors.normalColor = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
+    engine::ColorBlock colors = button->colors;
+    colors.normalColor = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
+    button->SetColors(colors);
     CommonUtils::RemoveAllClickListeners(button.get());
     button->onClick.AddListener([self = engine::Ref<ModeLocker>(this)] {
         if (ModeLocker* locker = self.get()) locker->ShowLockedWarning();

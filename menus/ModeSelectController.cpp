@@ -104,8 +104,15 @@ void ModeSelectController::OpenSubScreen(const std::string& name) {
     if (weekSelect) weekSelect->gameObject()->SetActive(true);
 }
 
+bool ModeSelectController::SceneExists(const std::string& scene) {
+    if (engine::SceneManager::HasScene(scene)) return true;
+    // A mode this build does not have yet: say so and stay, rather than load nothing.
+    ShowUnlockToast(kComingSoonToast);
+    return false;
+}
+
 void ModeSelectController::EnterGuarded(const char* scene, const char* label) {
-    if (isStarting) return;
+    if (isStarting || !SceneExists(scene)) return;
     isStarting = true;
     if (LevelController* level = Level(); level && selectMode) level->gameDifficultMode = selectMode->currentDifficultMode;
     LoadScene(scene);
@@ -123,11 +130,13 @@ void ModeSelectController::OnClickCharacterTestMode() {
 }
 
 void ModeSelectController::OnChallengeMenuClicked() {
+    if (!SceneExists(SCENE_CHALLENGE)) return;
     LoadScene(SCENE_CHALLENGE);
     Label("Challenge");
 }
 
 void ModeSelectController::OnClickEvent(const std::string& sceneName) {
+    if (!SceneExists(sceneName)) return;
     LoadScene(sceneName);
     Label("OnClickEvent_" + sceneName);
 }

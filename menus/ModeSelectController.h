@@ -32,6 +32,7 @@ public:
     static constexpr const char* kNoAdsToast = "No ads! Please try again later!";
     static constexpr const char* kSkipToast = "You skip ads! Finish ads to unlock character!";
     static constexpr const char* kNoNetworkToast = "Network is not available, please try again later!";
+    static constexpr const char* kComingSoonToast = "This mode is coming soon!";
 
     engine::Ref<SelectMode> selectMode;
     engine::Ref<WeekSelect> weekSelect;  // inactive until a story sub-screen opens
@@ -61,6 +62,7 @@ public:
 
 private:
     void EnterGuarded(const char* scene, const char* label);
+    static bool SceneExists(const std::string& scene);
     void StartWeek(bool isTryWeek, bool isAllowActiveScene, std::function<void()> onLoadedSceneCb);
     void OnTryWeekSceneLoaded();
     // The try-week advert did not pay: drop the held game scene and give the screen back.

@@ -176,8 +176,6 @@ void BuildLauncher() {
 
 void RegisterLauncherScene() {
     engine::SceneManager::RegisterScene(kLauncherScene, BuildLauncher);
-    // Until mode select is built, the free-play list's Back lands here.
-    engine::SceneManager::RegisterScene(game::SceneController::SCENE_MODE_SELECT, BuildLauncher);
 }
 
 }  // namespace content

@@ -26,6 +26,11 @@ public:
     bool interactable = true;
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
+    // Replaces the colour set and shows the current state's colour at once.
+    void SetColors(const ColorBlock& block) {
+        colors = block;
+        ApplyTransition(true);
+    }
     Ref<Graphic> targetGraphic;  // defaults to the graphic on the same object
 
     // interactable, and no canvas group above forbids it.

@@ -336,3 +336,16 @@ TEST_F(StoryModeSelectTest, ASkippedTryWeekAdvertGivesTheScreenBack) {
     EXPECT_TRUE(level->isTryWeek);
     EXPECT_EQ(DesignEvents("WeekSelect:TryWeek:2"), 1);
 }
+
+TEST_F(StoryModeSelectTest, AModeThisBuildDoesNotHaveShowsAToastAndKeepsTheScreen) {
+    ModeSelectController* screen = BuildScreen();
+    ASSERT_FALSE(SceneManager::HasScene(SceneController::SCENE_LEVEL_SELECT_PEBBLON));
+    screen->OnClickFreePlayPebblon();
+    screen->OnChallengeMenuClicked();
+    Step();
+    EXPECT_EQ(LastToast(), ModeSelectController::kComingSoonToast);
+    EXPECT_FALSE(screen->isStarting) << "the other entries still work";
+    screen->OnClickFreePlay();
+    StepSeconds(2.0);
+    EXPECT_EQ(scenesLoaded, "LevelSelect2");
+}

@@ -1,0 +1,300 @@
+#include "content/scenes/ModeSelectScene.h"
+
+#include <string>
+
+#include "content/components/BeatBounce.h"
+#include "content/components/LayoutHelpers.h"
+#include "content/prefabs/PanelParts.h"
+#include "content/prefabs/PopupPrefabs.h"
+#include "content/scenes/BootScene.h"
+#include "core/SceneController.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "menus/MenuPopups.h"
+#include "menus/ModeLocker.h"
+#include "menus/ModeSelectController.h"
+#include "menus/NetworkConnectionStatus.h"
+#include "menus/SelectMode.h"
+#include "menus/ToastHolder.h"
+#include "menus/WeekSelect.h"
+#include "platform/OverlayUi.h"
+#include "presentation/widgets/ButtonSounds.h"
+#include "presentation/widgets/HighScore.h"
+#include "presentation/widgets/ObjectSwitches.h"
+#include "progression/WeekProgressionUI.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = platform::ui;
+
+const Color kBackdrop(0.12f, 0.08f, 0.24f);
+const Color kInk(0.11f, 0.08f, 0.2f);
+const Color kSoftInk(0.36f, 0.31f, 0.5f);
+const Color kLavender(0.78f, 0.74f, 0.98f);
+const Color kGold(1.0f, 0.8f, 0.2f);
+const Color kDim(0.03f, 0.02f, 0.08f, 0.75f);
+
+constexpr Vector2 kTop{0.5f, 1.0f};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kBottom{0.5f, 0.0f};
+constexpr int kTrackLines = 4;
+
+engine::Image* Sliced(RectTransform* rect, const char* art, Color tint, bool raycast = false) {
+    engine::Image* image = ui::Image(rect, tint, raycast);
+    image->sprite = parts::UiSprite(art, {44, 40, 44, 40});
+    image->type = engine::Image::Type::Sliced;
+    return image;
+}
+
+engine::Button* Entry(const std::string& name, Transform* parent, Vector2 at, Vector2 size, const std::string& caption,
+                      Color tint, engine::Component* target, const char* operation, engine::Value argument = {}) {
+    RectTransform* rect = ui::Rect(name, parent, kTop, at, size);
+    Sliced(rect, "button", tint, true);
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    engine::Text* text = ui::Text(ui::Stretched("Caption", rect), caption, 30, kInk);
+    text->fontStyle = engine::FontStyle::Bold;
+    if (target) parts::OnClick(button, target, operation, std::move(argument));
+    rect->gameObject()->AddComponent<game::ButtonSound>();
+    return button;
+}
+
+// A lock badge on the entry's corner; the locker shows it while the mode is closed.
+template <class Locker>
+void AddLocker(engine::Button* entry, game::SomethingWentWrong* warning) {
+    auto* locker = entry->gameObject()->AddComponent<Locker>();
+    auto* rect = entry->gameObject()->transformAs<RectTransform>();
+    RectTransform* badge = ui::Rect("Lock", rect, {1, 1}, {-30, -30}, {52, 52});
+    ui::Image(badge, kInk, false);
+    ui::Text(ui::Stretched("Mark", badge), "LOCK", 14, kGold)->fontStyle = engine::FontStyle::Bold;
+    locker->lockIcon = badge->gameObject();
+    locker->modeWarning = warning;
+}
+
+game::SelectMode* DifficultyPicker(Transform* parent, Vector2 at) {
+    RectTransform* rect = ui::Rect("SelectMode", parent, kTop, at, {460, 90});
+    auto* picker = rect->gameObject()->AddComponent<game::SelectMode>();
+    Entry("Previous", rect, {-190, -45}, {80, 80}, "<", kLavender, picker, "PreviousMode");
+    Entry("Next", rect, {190, -45}, {80, 80}, ">", kLavender, picker, "NextMode");
+    RectTransform* current = ui::Rect("Current", rect, kCentre, {0, 0}, {270, 84});
+    ui::Image(current, Color(0, 0, 0, 0), true);
+    parts::OnClick(current->gameObject()->AddComponent<engine::Button>(), picker, "OnClickCurrentMode");
+    const char* names[] = {"EASY", "NORMAL", "HARD"};
+    const Color tints[] = {{0.5f, 0.95f, 0.55f}, {0.5f, 0.8f, 1.0f}, {1.0f, 0.52f, 0.6f}};
+    for (int d = 0; d < 3; ++d) {
+        RectTransform* label = ui::Rect(names[d], current, kCentre, {0, 0}, {270, 84});
+        Sliced(label, "button", tints[d]);
+        ui::Text(ui::Stretched("Caption", label), names[d], 34, kInk)->fontStyle = engine::FontStyle::Bold;
+        picker->listDifficultMode.emplace_back(label->gameObject());
+    }
+    RectTransform* lock = ui::Rect("Lock", current, {1, 1}, {-20, -20}, {48, 48});
+    ui::Image(lock, kInk, false);
+    ui::Text(ui::Stretched("Mark", lock), "LOCK", 14, kGold);
+    picker->iconLock = lock->gameObject();
+    return picker;
+}
+
+// ---- The week card ("weekselect/Default") -------------------------------------------------
+
+void BuildWeekCard(GameObject& root) {
+    auto* rect = root.AddComponent<RectTransform>();
+    rect->SetSizeDelta({600, 420});
+    auto* item = root.AddComponent<game::WeekSelectItem>();
+    Sliced(ui::Rect("Card", rect, kCentre, {0, 0}, {600, 420}), "popup", Color::white());
+    RectTransform* singer = ui::Rect("Singer", rect, kCentre, {-170, 20}, {200, 200});
+    engine::Image* portrait = ui::Image(singer, Color::white(), false);
+    portrait->sprite = parts::UiSprite("star_filled");
+    portrait->preserveAspect = true;
+    singer->gameObject()->AddComponent<BeatBounce>();
+    item->character = singer->gameObject();
+    for (int i = 0; i < kTrackLines; ++i) {
+        engine::Text* line = parts::Label("Track" + std::to_string(i), rect, "", 28, kCentre,
+                                          {110, 120.0f - 60.0f * static_cast<float>(i)}, {340, 50}, kInk);
+        line->alignment = engine::TextAnchor::MiddleLeft;
+        item->listTrack.emplace_back(line);
+    }
+}
+
+// ---- The story panel ------------------------------------------------------------------------
+
+game::WeekProgressionUI* BuildStrip(Transform* parent) {
+    RectTransform* view = ui::Rect("Progression", parent, kBottom, {0, 260}, {700, 150});
+    ui::Image(view, Color(0, 0, 0, 0), true);
+    view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    RectTransform* row = ui::Rect("Weeks", view, {0, 0.5f}, {0, 10}, {700, 110});
+    row->SetPivot({0, 0.5f});
+    row->gameObject()->AddComponent<HorizontalStack>()->spacing = 16;
+    scroll->content = row;
+    auto* strip = view->gameObject()->AddComponent<game::WeekProgressionUI>();
+    strip->scrollRect = scroll;
+    strip->weekContainer = row;
+
+    RectTransform* bar = ui::Rect("Bar", view, kBottom, {0, 12}, {660, 14});
+    ui::Image(bar, kSoftInk, false);
+    RectTransform* fill = ui::Rect("Fill", bar, {0, 0.5f}, {0, 0}, {0, 14});
+    fill->SetAnchors({0, 0}, {0, 1});
+    fill->SetPivot({0, 0.5f});
+    ui::Image(fill, kGold, false);
+    auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
+    slider->fillRect = fill;
+    slider->interactable = false;
+    strip->progressSlider = slider;
+
+    RectTransform* templates = ui::Rect("BadgeTemplate", parent, kTop, {0, 0}, {0, 0});
+    templates->gameObject()->SetActive(false);
+    RectTransform* badge = ui::Rect("Badge", templates, kCentre, {0, 0}, {100, 110});
+    ui::Image(badge, Color(0, 0, 0, 0), true);
+    badge->gameObject()->AddComponent<engine::Button>();
+    auto* item = badge->gameObject()->AddComponent<game::WeekProgressionItem>();
+    RectTransform* body = ui::Rect("Container", badge, kCentre, {0, 0}, {100, 110});
+    item->container = body;
+    item->weekIcon = ui::Image(ui::Rect("Icon", body, kCentre, {0, 14}, {70, 70}), Color::white(), false);
+    item->weekIcon->preserveAspect = true;
+    item->weekName = parts::Label("Name", body, "", 18, kCentre, {0, -40}, {100, 26}, Color::white());
+    item->lockIcon = ui::Image(ui::Rect("Lock", body, kCentre, {0, 14}, {70, 70}), kDim, false);
+    item->clearIcon = ui::Text(ui::Rect("Clear", body, kCentre, {24, 40}, {40, 30}), "OK", 18, kGold);
+    strip->weekItemTemplate = item;
+    return strip;
+}
+
+game::WeekSelect* BuildStoryPanel(Transform* canvas, game::ModeSelectController* controller, game::SelectMode* picker) {
+    RectTransform* panel = ui::Stretched("WeekSelect", canvas);
+    ui::Image(panel, kBackdrop, true);
+    auto* week = panel->gameObject()->AddComponent<game::WeekSelect>();
+    auto* closer = panel->gameObject()->AddComponent<game::ObjectDisplayController>();
+    week->selectMode = picker;
+
+    engine::Button* back = Entry("Back", panel, {-270, -60}, {150, 80}, "BACK", kLavender, closer, "Hide");
+    parts::OnClick(back, controller, "OnCloseSubScreen");
+    week->currentWeek = parts::Label("Title", panel, "", 52, kTop, {0, -170}, {560, 80});
+    week->currentWeek->fontStyle = engine::FontStyle::Bold;
+    week->gPrevWeek = Entry("PrevWeek", panel, {-320, -470}, {70, 110}, "<", kLavender, week, "PrevWeek")->gameObject();
+    week->gNextWeek = Entry("NextWeek", panel, {320, -470}, {70, 110}, ">", kLavender, week, "NextWeek")->gameObject();
+    RectTransform* holder = ui::Rect("Weeks", panel, kTop, {0, -470}, {600, 420});
+    week->tWeekItemHolder = holder;
+    RectTransform* best = ui::Rect("Highscore", panel, kTop, {0, -710}, {560, 44});
+    week->highScore = best->gameObject()->AddComponent<game::HighScore>();
+    ui::Text(ui::Stretched("Text", best), "", 28, kLavender);
+
+    RectTransform* lock = ui::Rect("Locked", panel, kTop, {0, -810}, {560, 80});
+    Sliced(lock, "button", kSoftInk);
+    ui::Text(ui::Stretched("Caption", lock), "LOCKED - clear the week before", 26, Color::white());
+    week->gLockWeek = lock->gameObject();
+    RectTransform* start = ui::Rect("StartGame", panel, kTop, {0, -810}, {600, 90});
+    engine::Button* play = parts::CaptionButton("Start", start, "START", kCentre, {-150, 0}, {260, 90}, true);
+    parts::OnClick(play, controller, "OnClickStartStoryMode");
+    Entry("TryWeek", start, {150, -45}, {260, 90}, "TRY (AD)", kGold, controller, "OnClickTryWeekWithAds");
+    week->gStartGame = start->gameObject();
+
+    auto* beat = GameObject::Create("Beat", panel)->AddComponent<game::BPMTick>();
+    beat->bpm = 110;
+    week->bPMTick = beat;
+    BuildStrip(panel);
+    panel->gameObject()->SetActive(false);
+    return week;
+}
+
+game::SomethingWentWrong* BuildWarning(Transform* canvas) {
+    RectTransform* root = ui::Stretched("ModeWarning", canvas);
+    ui::Image(root, kDim, true);
+    auto* warning = root->gameObject()->AddComponent<game::SomethingWentWrong>();
+    Sliced(ui::Rect("Card", root, kCentre, {0, 0}, {620, 380}), "popup", Color::white());
+    warning->txtContent = parts::Label("Text", root, "", 28, kCentre, {0, 40}, {560, 260}, kInk);
+    parts::OnClick(parts::CaptionButton("Ok", root, "OK", kCentre, {0, -130}, {220, 80}, true), warning, "Hide");
+    root->gameObject()->SetActive(false);
+    return warning;
+}
+
+void BuildExitPopup(Transform* canvas) {
+    GameObject* host = GameObject::Create("ExitGame", canvas);
+    host->AddComponent<RectTransform>();
+    RectTransform* shown = ui::Stretched("Popup", host->transform());
+    ui::Image(shown, kDim, true);
+    Sliced(ui::Rect("Card", shown, kCentre, {0, 0}, {600, 320}), "popup", Color::white());
+    parts::Label("Question", shown, "Quit the game?", 38, kCentre, {0, 60}, {540, 70}, kInk);
+    auto* yes = parts::CaptionButton("Yes", shown, "YES", kCentre, {-130, -60}, {220, 84}, true);
+    auto* no = parts::CaptionButton("No", shown, "NO", kCentre, {130, -60}, {220, 84});
+    shown->gameObject()->SetActive(false);
+    auto* exit = host->AddComponent<game::ExitGamePopup>();
+    exit->btnYes = yes;
+    exit->btnNo = no;
+    exit->gShow = shown->gameObject();
+    exit->Awake();  // the buttons exist only now; hook them up
+}
+
+void BuildModeSelect() {
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->gameObject()->tag = "MainCamera";
+    camera->backgroundColor = kBackdrop;
+    PlaceGameWideObjects();
+
+    GameObject* canvas = ui::OverlayCanvas("Canvas", 0);
+    ui::Image(ui::Stretched("Backdrop", canvas->transform()), kBackdrop, false);
+    GameObject* root = GameObject::Create("ModeSelect");
+    auto* controller = root->AddComponent<game::ModeSelectController>();
+    root->AddComponent<game::NetworkConnectionStatus>();
+
+    engine::Text* title = parts::Label("Title", canvas->transform(), "PLAY", 64, kTop, {0, -110}, {480, 90});
+    title->fontStyle = engine::FontStyle::Bold;
+    Entry("Home", canvas->transform(), {-270, -110}, {140, 80}, "HOME", kLavender, controller, "OnClickHome");
+    game::SelectMode* picker = DifficultyPicker(canvas->transform(), {0, -230});
+    controller->selectMode = picker;
+
+    game::SomethingWentWrong* warning = BuildWarning(canvas->transform());
+    Transform* menu = canvas->transform();
+    const Vector2 size{300, 110};
+    Entry("StoryMode", menu, {-160, -400}, size, "STORY", kGold, controller, "OnClickStoryMode");
+    Entry("FreePlay", menu, {160, -400}, size, "FREE PLAY", {0.5f, 0.95f, 0.55f}, controller, "OnClickFreePlay");
+    AddLocker<game::NodeUpModeLocker>(
+        Entry("NoteUpStory", menu, {-160, -530}, size, "NOTE UP", kLavender, controller, "OnClickStoryModeNoteUp"),
+        warning);
+    AddLocker<game::TwoJondalModeLocker>(
+        Entry("TwoPlayer", menu, {160, -530}, size, "2 PLAYERS", kLavender, controller, "OnClickFreePlayTwoJondal"),
+        warning);
+    AddLocker<game::PebblonModeLocker>(
+        Entry("BallHop", menu, {-160, -660}, size, "BALL HOP", kLavender, controller, "OnClickFreePlayPebblon"), warning);
+    AddLocker<game::ShottingGameModeLocker>(
+        Entry("Shooting", menu, {160, -660}, size, "SHOOTING", kLavender, controller, "OnClickFreePlayShottingGame"),
+        warning);
+    AddLocker<game::CharacterTestModeLocker>(Entry("CharacterTest", menu, {-160, -790}, size, "CHARACTER TEST",
+                                                   kLavender, controller, "OnClickCharacterTestMode"),
+                                             warning);
+    AddLocker<game::ChallengeModeLocker>(
+        Entry("Challenge", menu, {160, -790}, size, "CHALLENGE", kLavender, controller, "OnChallengeMenuClicked"),
+        warning);
+
+    controller->weekSelect = BuildStoryPanel(canvas->transform(), controller, picker);
+    // The picker sits above the story panel too.
+    picker->transform()->SetAsLastSibling();
+    warning->transform()->SetAsLastSibling();
+    BuildExitPopup(canvas->transform());
+    if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
+        engine::Instantiate(popup, canvas->transform());
+    ui::Stretched("Toasts", canvas->transform())->gameObject()->AddComponent<game::ToastHolder>();
+}
+
+}  // namespace
+
+void RegisterModeSelectScene() {
+    engine::Resources::RegisterPrefab(game::WeekSelect::kDefaultTemplate, BuildWeekCard);
+    engine::SceneManager::RegisterScene(game::SceneController::SCENE_MODE_SELECT, BuildModeSelect);
+}
+
+}  // namespace content
