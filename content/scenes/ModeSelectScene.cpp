@@ -1,5 +1,7 @@
 #include "content/scenes/ModeSelectScene.h"
 
+#include <memory>
+#include <set>
 #include <string>
 
 #include "content/components/BeatBounce.h"
@@ -8,6 +10,7 @@
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "core/SceneController.h"
+#include "core/SongData.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -111,14 +114,14 @@ game::SelectMode* DifficultyPicker(Transform* parent, Vector2 at) {
 
 // ---- The week card ("weekselect/Default") -------------------------------------------------
 
-void BuildWeekCard(GameObject& root) {
+void BuildWeekCard(GameObject& root, const std::shared_ptr<engine::Sprite>& singerArt) {
     auto* rect = root.AddComponent<RectTransform>();
     rect->SetSizeDelta({600, 420});
     auto* item = root.AddComponent<game::WeekSelectItem>();
     Sliced(ui::Rect("Card", rect, kCentre, {0, 0}, {600, 420}), "popup", Color::white());
     RectTransform* singer = ui::Rect("Singer", rect, kCentre, {-170, 20}, {200, 200});
     engine::Image* portrait = ui::Image(singer, Color::white(), false);
-    portrait->sprite = parts::UiSprite("star_filled");
+    portrait->sprite = singerArt ? singerArt : parts::UiSprite("star_filled");
     portrait->preserveAspect = true;
     singer->gameObject()->AddComponent<BeatBounce>();
     item->character = singer->gameObject();
@@ -183,21 +186,21 @@ game::WeekSelect* BuildStoryPanel(Transform* canvas, game::ModeSelectController*
 
     engine::Button* back = Entry("Back", panel, {-270, -60}, {150, 80}, "BACK", kLavender, closer, "Hide");
     parts::OnClick(back, controller, "OnCloseSubScreen");
-    week->currentWeek = parts::Label("Title", panel, "", 52, kTop, {0, -170}, {560, 80});
+    week->currentWeek = parts::Label("Title", panel, "", 52, kTop, {0, -320}, {560, 80});
     week->currentWeek->fontStyle = engine::FontStyle::Bold;
-    week->gPrevWeek = Entry("PrevWeek", panel, {-320, -470}, {70, 110}, "<", kLavender, week, "PrevWeek")->gameObject();
-    week->gNextWeek = Entry("NextWeek", panel, {320, -470}, {70, 110}, ">", kLavender, week, "NextWeek")->gameObject();
-    RectTransform* holder = ui::Rect("Weeks", panel, kTop, {0, -470}, {600, 420});
+    week->gPrevWeek = Entry("PrevWeek", panel, {-320, -560}, {70, 110}, "<", kLavender, week, "PrevWeek")->gameObject();
+    week->gNextWeek = Entry("NextWeek", panel, {320, -560}, {70, 110}, ">", kLavender, week, "NextWeek")->gameObject();
+    RectTransform* holder = ui::Rect("Weeks", panel, kTop, {0, -560}, {600, 420});
     week->tWeekItemHolder = holder;
-    RectTransform* best = ui::Rect("Highscore", panel, kTop, {0, -710}, {560, 44});
+    RectTransform* best = ui::Rect("Highscore", panel, kTop, {0, -800}, {560, 44});
     week->highScore = best->gameObject()->AddComponent<game::HighScore>();
     ui::Text(ui::Stretched("Text", best), "", 28, kLavender);
 
-    RectTransform* lock = ui::Rect("Locked", panel, kTop, {0, -810}, {560, 80});
+    RectTransform* lock = ui::Rect("Locked", panel, kTop, {0, -880}, {560, 80});
     Sliced(lock, "button", kSoftInk);
     ui::Text(ui::Stretched("Caption", lock), "LOCKED - clear the week before", 26, Color::white());
     week->gLockWeek = lock->gameObject();
-    RectTransform* start = ui::Rect("StartGame", panel, kTop, {0, -810}, {600, 90});
+    RectTransform* start = ui::Rect("StartGame", panel, kTop, {0, -880}, {600, 90});
     engine::Button* play = parts::CaptionButton("Start", start, "START", kCentre, {-150, 0}, {260, 90}, true);
     parts::OnClick(play, controller, "OnClickStartStoryMode");
     Entry("TryWeek", start, {150, -45}, {260, 90}, "TRY (AD)", kGold, controller, "OnClickTryWeekWithAds");
@@ -293,7 +296,18 @@ void BuildModeSelect() {
 }  // namespace
 
 void RegisterModeSelectScene() {
-    engine::Resources::RegisterPrefab(game::WeekSelect::kDefaultTemplate, BuildWeekCard);
+    engine::Resources::RegisterPrefab(game::WeekSelect::kDefaultTemplate,
+                                      [](GameObject& root) { BuildWeekCard(root, nullptr); });
+    // A card per story week of the catalogue, with the week's opponent dancing on it.
+    if (auto catalogue = engine::Resources::Load<game::SongData>("SongData")) {
+        std::set<std::string> weeks;
+        for (const auto& song : catalogue->listSong) {
+            if (song->weekId.empty() || !weeks.insert(song->weekId).second) continue;
+            auto art = song->opCharacterIcon;
+            engine::Resources::RegisterPrefab(game::WeekSelect::kTemplateFolder + song->weekId,
+                                              [art](GameObject& root) { BuildWeekCard(root, art); });
+        }
+    }
     engine::SceneManager::RegisterScene(game::SceneController::SCENE_MODE_SELECT, BuildModeSelect);
 }
 
