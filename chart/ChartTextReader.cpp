@@ -2,7 +2,8 @@
 
 #include <simdjson.h>
 
-#include <cstring>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,24 +17,74 @@ namespace {
 namespace od = simdjson::ondemand;
 using engine::JsonNode;
 
-// The long form of a short form, by its letter; empty for letters without one.
-constexpr std::string_view LongFormOf(char letter) {
+// A short form's long form and the key it names, by its letter ("a1" is at 'a'); empty for
+// letters without one.
+struct LongForm {
+    std::string_view text;
+    ChartKey key = ChartKey::Other;
+};
+
+constexpr std::array<LongForm, 26> kLongForms = [] {
+    std::array<LongForm, 26> forms{};
     for (const auto& [shortForm, longForm] : kChartShortForms)
-        if (shortForm[0] == letter) return longForm;
-    return {};
-}
+        forms[static_cast<size_t>(shortForm[0] - 'a')] = {longForm, ChartKeyOf(longForm)};
+    return forms;
+}();
+
+bool IsShortFormShape(const char* text) { return text[0] >= 'a' && text[0] <= 'z' && text[1] == '1'; }
 
 // A key or string without escapes as the whole-text expansion leaves it. Every long form is free of
 // the digit 1, so a string that is exactly a short form becomes its long form and nothing more, and
 // one without a 1 stays as it is; only the rest pays for the full expansion.
 std::string_view Expanded(std::string_view text, std::string& scratch) {
-    if (text.size() == 2 && text[1] == '1') {
-        const std::string_view longForm = LongFormOf(text[0]);
+    if (text.size() == 2 && IsShortFormShape(text.data())) {
+        const std::string_view longForm = kLongForms[static_cast<size_t>(text[0] - 'a')].text;
         return longForm.empty() ? text : longForm;
     }
     if (text.find('1') == std::string_view::npos) return text;
     scratch = LevelData::ExpandShortForms(std::string(text));
     return scratch;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+enum class NumberRead { Done, ForTheParser, Declined };
+
+// The common numbers (no exponent, at most 19 digits, exactly convertible) read straight from their
+// text, checked against the JSON grammar; the rest are left to the parser. A number with "e1" in it
+// is declined: the whole-text expansion turns that into a word.
+NumberRead ReadPlainNumber(std::string_view token, double& out) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = token.data();
+    const char* const end = p + token.size();
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    uint64_t mantissa = 0;
+    int digits = 0, fraction = 0;
+    if (p < end && *p == '0') {
+        ++p;
+        digits = 1;
+    } else {
+        for (; p < end && IsDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    if (digits == 0) return NumberRead::ForTheParser;
+    const bool integral = p == end || *p != '.';
+    if (!integral) {
+        for (++p; p < end && IsDigit(*p); ++p, ++fraction, ++digits)
+            mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+        if (fraction == 0) return NumberRead::ForTheParser;
+    }
+    if (p < end && (*p == 'e' || *p == 'E'))
+        return *p == 'e' && p + 1 < end && p[1] == '1' ? NumberRead::Declined : NumberRead::ForTheParser;
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
+    if (p != end || digits > 19 || mantissa > (uint64_t{1} << 53) || fraction > 22) return NumberRead::ForTheParser;
+    // Both operands are exact, so the quotient is the correctly rounded value, as a full parse gives.
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fraction];
+    // An integer -0 is the integer 0 to the tree reader; a fraction keeps its sign.
+    out = negative && !(integral && mantissa == 0) ? -magnitude : magnitude;
+    return NumberRead::Done;
 }
 
 // Walks the document once, validating every value (on-demand parsing checks only what it is asked
@@ -47,17 +98,17 @@ public:
         if (doc_.get_object().get(root)) return false;
         for (auto member : root) {
             od::field field;
-            std::string_view key;
-            if (std::move(member).get(field) || !Key(field, key)) return false;
-            const ChartKey k = ChartKeyOf(key);
-            if (k == ChartKey::Track) {
+            ChartKey key;
+            std::string_view name;
+            if (std::move(member).get(field) || !Key(field, key, name)) return false;
+            if (key == ChartKey::Track) {
                 out.segments.clear();
                 if (!Segments(field.value(), out.segments)) return false;
-            } else if (IsHeaderKey(k)) {
-                const std::string name(key);
+            } else if (IsHeaderKey(key)) {
+                const std::string header(name);
                 JsonNode value;
                 if (!Node(field.value(), 2, value)) return false;
-                out.header.Set(name, std::move(value));
+                out.header.Set(header, std::move(value));
             } else if (!Check(field.value(), 2)) {
                 return false;
             }
@@ -89,24 +140,34 @@ private:
         return true;
     }
 
-    bool Key(od::field& field, std::string_view& out) { return Text(field.key().raw(), keyScratch_, out); }
+    // A member's key, expanded, and the chart key it names.
+    bool Key(od::field& field, ChartKey& key, std::string_view& text) {
+        const char* raw = field.key().raw();
+        if (IsShortFormShape(raw) && raw[2] == '"') {
+            const LongForm& form = kLongForms[static_cast<size_t>(raw[0] - 'a')];
+            text = form.text.empty() ? std::string_view(raw, 2) : form.text;
+            key = form.key;
+            return true;
+        }
+        if (!Text(raw, keyScratch_, text)) return false;
+        key = ChartKeyOf(text);
+        return true;
+    }
 
     bool String(od::value value, std::string_view& out) {
         od::raw_json_string raw;
         return !value.get_raw_json_string().get(raw) && Text(raw.raw(), textScratch_, out);
     }
 
+    // A plain number is read from its text and left for the parser to pass over; others it parses.
     bool Number(od::value value, double& out) {
-        const std::string_view token = value.raw_json_token();
-        if (value.get_double().get(out)) return false;
-        bool integral = true;
-        for (size_t i = 0; i < token.size(); ++i) {
-            const char c = token[i];
-            if (c == 'e' && i + 1 < token.size() && token[i + 1] == '1') return false;
-            if (c == '.' || c == 'e' || c == 'E') integral = false;
+        switch (ReadPlainNumber(value.raw_json_token(), out)) {
+            case NumberRead::Done: return true;
+            case NumberRead::Declined: return false;
+            case NumberRead::ForTheParser: break;
         }
-        if (integral && out == 0.0) out = 0.0;  // "-0" is the integer 0 to the tree reader
-        return true;
+        // Only an exponent or a long integer gets here, never an integer zero, so no sign to mend.
+        return !value.get_double().get(out);
     }
 
     // Any value, checked and dropped.
@@ -116,15 +177,7 @@ private:
         if (value.type().get(type)) return false;
         switch (type) {
             case od::json_type::object: {
-                od::object object;
-                if (value.get_object().get(object)) return false;
-                for (auto member : object) {
-                    od::field field;
-                    std::string_view key;
-                    if (std::move(member).get(field) || !Key(field, key) || !Check(field.value(), depth + 1))
-                        return false;
-                }
-                return true;
+                return Members(value, [&](ChartKey, std::string_view, od::value child) { return Check(child, depth + 1); });
             }
             case od::json_type::array: {
                 od::array array;
@@ -214,26 +267,21 @@ private:
     }
 
     bool Segment(od::value value, ChartSegment& segment) {
-        od::object object;
-        if (value.get_object().get(object)) return false;
-        for (auto member : object) {
-            od::field field;
-            std::string_view key;
-            if (std::move(member).get(field) || !Key(field, key)) return false;
-            const ChartKey k = ChartKeyOf(key);
-            if (k == ChartKey::Notes) {
+        const bool read = Members(value, [&](ChartKey key, std::string_view, od::value child) {
+            if (key == ChartKey::Notes) {
                 segment.notes.clear();
-                if (!Rows(field.value(), segment.notes)) return false;
-            } else if (!Member(field.value(), k, kSegmentDepth + 1, [&](ChartKey which, const JsonNode& v) {
-                           ReadSegmentValue(segment, which, v);
-                       })) {
-                return false;
+                return Rows(child, segment.notes);
             }
-        }
+            if (key == ChartKey::Other) return Check(child, kSegmentDepth + 1);
+            JsonNode node;
+            if (!Node(child, kSegmentDepth + 1, node)) return false;
+            ReadSegmentValue(segment, key, node);
+            return true;
+        });
         // Sections carry their segment's speed, wherever the segment gives it.
         for (const ChartRowPtr& row : segment.notes)
             for (ChartSection& section : *row) section.speed = segment.speed;
-        return true;
+        return read;
     }
 
     bool Rows(od::value value, std::vector<ChartRowPtr>& out) {
@@ -251,48 +299,51 @@ private:
     }
 
     bool Section(od::value value, ChartSection& section) {
-        od::object object;
-        if (value.get_object().get(object)) return false;
-        for (auto member : object) {
-            od::field field;
-            std::string_view key;
-            if (std::move(member).get(field) || !Key(field, key)) return false;
-            const ChartKey k = ChartKeyOf(key);
-            if (k == ChartKey::Notes || k == ChartKey::ExtraNotes) {
-                const bool extra = k == ChartKey::ExtraNotes;
+        return Members(value, [&](ChartKey key, std::string_view, od::value child) {
+            if (key == ChartKey::Notes || key == ChartKey::ExtraNotes) {
+                const bool extra = key == ChartKey::ExtraNotes;
                 std::vector<ChartNote>& notes = extra ? section.extra_notes : section.notes;
                 notes.clear();
-                if (!List(field.value(), [&](od::value n) { return Note(n, extra, notes.emplace_back()); }))
-                    return false;
-            } else if (!Member(field.value(), k, kSectionDepth + 1, [&](ChartKey which, const JsonNode& v) {
-                           ReadSectionValue(section, which, v);
-                       })) {
-                return false;
+                return List(child, [&](od::value n) { return Note(n, extra, notes.emplace_back()); });
             }
-        }
-        return true;
+            return Member(child, key, kSectionDepth + 1,
+                          [&](ChartKey k, const auto& v) { ReadSectionValue(section, k, v); });
+        });
     }
 
     bool Note(od::value value, bool extra, ChartNote& note) {
+        return Members(value, [&](ChartKey key, std::string_view, od::value child) {
+            return Member(child, key, kNoteDepth + 1, [&](ChartKey k, const auto& v) { ReadNoteValue(note, k, v, extra); });
+        });
+    }
+
+    // Each member of an object, with its expanded key; a value that is no object is no chart.
+    template <typename Each>
+    bool Members(od::value value, Each&& each) {
         od::object object;
         if (value.get_object().get(object)) return false;
         for (auto member : object) {
             od::field field;
-            std::string_view key;
-            if (std::move(member).get(field) || !Key(field, key)) return false;
-            if (!Member(field.value(), ChartKeyOf(key), kNoteDepth + 1, [&](ChartKey which, const JsonNode& v) {
-                    ReadNoteValue(note, which, v, extra);
-                }))
-                return false;
+            ChartKey key;
+            std::string_view name;
+            if (std::move(member).get(field) || !Key(field, key, name) || !each(key, name, field.value())) return false;
         }
         return true;
     }
 
-    // A member the model may read: known keys go through their reading rule as nodes, the rest are
-    // only checked.
+    // A member of a section or note: numbers go to its reading rule as they are, other values as
+    // nodes; the members the chart does not read are only checked.
     template <typename Apply>
     bool Member(od::value value, ChartKey key, int depth, Apply&& apply) {
         if (key == ChartKey::Other) return Check(value, depth);
+        od::json_type type;
+        if (value.type().get(type)) return false;
+        if (type == od::json_type::number) {
+            ChartNumber number;
+            if (!Number(value, number.value)) return false;
+            apply(key, number);
+            return true;
+        }
         JsonNode node;
         if (!Node(value, depth, node)) return false;
         apply(key, node);
