@@ -358,6 +358,8 @@ private:
 }  // namespace
 
 std::optional<ChartTextReader::Chart> ChartTextReader::Read(std::string_view text) {
+    // The tree reader's parser passes over a byte order mark at the start; this one does not.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const simdjson::padded_string padded(text);
     od::parser parser;
     od::document doc;

@@ -156,6 +156,8 @@ TEST_F(ChartTextReaderTest, TrickyTextsReadAsTheReferenceReadsThem) {
         {"a control character in a string", "{\"songName\":\"a\tb\"}", false},
         {"invalid UTF-8", "{\"songName\":\"\xc3\"}", false},
         {"no text", "", false},
+        {"a byte order mark", "\xEF\xBB\xBF{\"bpm\":5}", true},
+        {"a NUL after the chart", std::string("{\"bpm\":5}\0", 10), false},
         {"a list", "[1,2]", false},
         {"a string", "\"text\"", false},
         {"track is an object", R"({"track_1":{}})", false},
