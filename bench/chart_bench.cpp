@@ -206,7 +206,8 @@ void BM_ChartLoadVsParse(benchmark::State& state) {
                   "(medians); ratio median %.2f, min %.2f, max %.2f%s",
                   reference ? "reference tree reader (the loader before)" : "chart load",
                   static_cast<double>(BigChart().size()) / (1 << 20), round, SpreadOf(loads).median * 1000,
-                  SpreadOf(parses).median * 1000, ratio.median, ratio.min, ratio.max, reference ? "" : " (target <= 3)");
+                  SpreadOf(parses).median * 1000, ratio.median, ratio.min, ratio.max,
+                  reference ? "" : " (target <= 3)");
     Summaries()[reference ? "chart 2" : "chart 1"] = line;
 }
 BENCHMARK(BM_ChartLoadVsParse)->Arg(0)->Arg(1)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);

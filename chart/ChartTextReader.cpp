@@ -33,9 +33,10 @@ constexpr std::array<LongForm, 26> kLongForms = [] {
 
 bool IsShortFormShape(const char* text) { return text[0] >= 'a' && text[0] <= 'z' && text[1] == '1'; }
 
-// A key or string without escapes as the whole-text expansion leaves it. Every long form is free of
-// the digit 1, so a string that is exactly a short form becomes its long form and nothing more, and
-// one without a 1 stays as it is; only the rest pays for the full expansion.
+// A key or string without escapes as the whole-text expansion leaves it. Every short form ends in
+// the digit 1 and no long form holds one (the 1 of "track_1" follows an underscore), so a string
+// that is exactly a short form becomes its long form and nothing more, and one without a 1 stays
+// as it is; only the rest pays for the full expansion.
 std::string_view Expanded(std::string_view text, std::string& scratch) {
     if (text.size() == 2 && IsShortFormShape(text.data())) {
         const std::string_view longForm = kLongForms[static_cast<size_t>(text[0] - 'a')].text;
@@ -177,7 +178,8 @@ private:
         if (value.type().get(type)) return false;
         switch (type) {
             case od::json_type::object: {
-                return Members(value, [&](ChartKey, std::string_view, od::value child) { return Check(child, depth + 1); });
+                return Members(value,
+                               [&](ChartKey, std::string_view, od::value child) { return Check(child, depth + 1); });
             }
             case od::json_type::array: {
                 od::array array;
@@ -313,7 +315,8 @@ private:
 
     bool Note(od::value value, bool extra, ChartNote& note) {
         return Members(value, [&](ChartKey key, std::string_view, od::value child) {
-            return Member(child, key, kNoteDepth + 1, [&](ChartKey k, const auto& v) { ReadNoteValue(note, k, v, extra); });
+            return Member(child, key, kNoteDepth + 1,
+                          [&](ChartKey k, const auto& v) { ReadNoteValue(note, k, v, extra); });
         });
     }
 
@@ -326,7 +329,8 @@ private:
             od::field field;
             ChartKey key;
             std::string_view name;
-            if (std::move(member).get(field) || !Key(field, key, name) || !each(key, name, field.value())) return false;
+            if (std::move(member).get(field) || !Key(field, key, name) || !each(key, name, field.value()))
+                return false;
         }
         return true;
     }

@@ -76,7 +76,8 @@ TEST_F(ChartTextReaderTest, TrickyTextsReadAsTheReferenceReadsThem) {
     const std::vector<Case> cases = {
         // Short forms, in keys and in values alike.
         {"short keys at every level",
-         R"({"a1":"S","c1":1,"d1":2,"e1":3,"g1":[{"b1":4,"o1":[[{"p1":2,"h1":1,"f1":true,"q1":"t","n1":0.5,"k1":1.6,"b1":1.5,"o1":[{"h1":1,"b1":1.5,"n1":0.25,"i1":0.1}],"l1":[{"h1":2,"offset_time":7}]}]]}]})",
+         R"({"a1":"S","c1":1,"d1":2,"e1":3,"g1":[{"b1":4,"o1":[[{"p1":2,"h1":1,"f1":true,"q1":"t","n1":0.5,)"
+         R"("k1":1.6,"b1":1.5,"o1":[{"h1":1,"b1":1.5,"n1":0.25,"i1":0.1}],"l1":[{"h1":2,"offset_time":7}]}]]}]})",
          true},
         {"a value that is a short form", R"({"songName":"a1","g1":[{"segment_name":"q1"}]})", true},
         {"a short form inside a value", R"({"songName":"Ba1d","singer":"xq1y"})", true},
@@ -118,7 +119,10 @@ TEST_F(ChartTextReaderTest, TrickyTextsReadAsTheReferenceReadsThem) {
         {"numbers past the integers", R"({"bpm":18446744073709551616,"num_note":-9223372036854775809,"max_length":1e300})", true},
         {"a number too small to keep", R"({"speed_offset":1e-400})", true},
         {"numbers at the edges of reading them from their text",
-         InSection(R"("num":9007199254740993,"note_id":-9007199254740992,"length":0.30000000000000004,"size_y":1.2345678901234567890123,"start_time":123456789.0000000001,"midi":-0.000,"notes":[{"vol":0.1,"length":7.0e0,"start_time":   2.5   ,"sub_size_y":1.0000001,"note_id":4294967296}])"),
+         InSection(R"("num":9007199254740993,"note_id":-9007199254740992,"length":0.30000000000000004,)"
+                   R"("size_y":1.2345678901234567890123,"start_time":123456789.0000000001,"midi":-0.000,)"
+                   R"("notes":[{"vol":0.1,"length":7.0e0,"start_time":   2.5   ,"sub_size_y":1.0000001,)"
+                   R"("note_id":4294967296}])"),
          true},
         {"a leading zero", InSection(R"("num":01)"), false},
         {"a point without digits", InSection(R"("num":1.)"), false},

@@ -105,7 +105,8 @@ inline std::string ChartDiff(const game::LevelData& a, const game::LevelData& b)
     if (a.starScores != b.starScores) return "starScores";
     if (a.starNoteCounts != b.starNoteCounts) return "starNoteCounts";
     if (a.bpm != b.bpm) return "bpm";
-    if (a.songName != b.songName) return "songName " + a.songName.value_or("(none)") + " vs " + b.songName.value_or("(none)");
+    if (a.songName != b.songName)
+        return "songName " + a.songName.value_or("(none)") + " vs " + b.songName.value_or("(none)");
     if (a.singer != b.singer) return "singer " + a.singer.value_or("(none)") + " vs " + b.singer.value_or("(none)");
     if (a.songId != b.songId) return "songId";
     if (!SameBits(a.startTime, b.startTime)) return "startTime";
