@@ -109,6 +109,10 @@ TEST_F(ChartTextReaderTest, TrickyTextsReadAsTheReferenceReadsThem) {
          R"({"score_star_1":"5","score_star_2":6.9,"num_note":"11","score_star_3":null})", true},
         {"no star at all", R"({"score_star_2":5,"num_note":9})", true},
         {"an empty chart", "{}", true},
+        {"the loader test's header chart",
+         "{\"songName\":\"S\",\"a1\":\"T\",\"bpm\":140.9,\"speed_offset\":\"0.5\",\"c1\":1,\"d1\":3,\n"
+         "    \"g1\":[{\"b1\":100,\"end_time\":900,\"speed\":2,\"offset_time\":4,\"segment_name\":{\"k\":[1]}},{\"o1\":[]}]}",
+         true},
         {"nulls where lists belong", R"({"track_1":[{"notes":[[{"notes":null,"extra_notes":null}]]},{"notes":null}]})", true},
         {"track null", R"({"track_1":null,"bpm":7})", true},
         {"white space everywhere", " \n{ \"bpm\" : 1 ,\r\n\t\"g1\" : [ { \"o1\" : [ [ ] ] } ] } \n", true},
