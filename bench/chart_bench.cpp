@@ -1,9 +1,15 @@
 // Charts and the song clock.
 //
-// BM_ChartLoad loads a 5 MB chart written with the short keys, as the demo's hard charts are,
-// from the persistent data folder through the chart loader (file, expansion, parse, model), and
-// BM_JsonParse parses the same text with the JSON library alone (its document model) and with our
-// node tree. The target: the whole load within 1.5 times the library's bare parse.
+// BM_ChartLoadVsParse/0 times, round by round and in alternating order, the chart loader's whole
+// load of a 5 MB chart written with the short keys, as the demo's hard charts are, from the
+// persistent data folder (file, one-pass read, model, and freeing it), and simdjson's own parse of
+// the same text (its DOM parser, reused, on a padded copy made once). It reports the ratio of the
+// two per round: median, min and max. The target: the load within 3 times the bare parse.
+// BM_ChartLoadVsParse/1 does the same for the reference tree reader (file, expansion over the
+// whole text, node tree, model), which is how the loader read charts before. The two run apart:
+// the tree reader's large trees would leave the heap in a state that slows whatever runs next.
+// BM_ChartLoad is the loader's whole load alone; BM_JsonParse parses the same text with the JSON
+// library alone (its document model) and with our node tree.
 // BM_DemoSongLoad loads what a match loads for a demo song before it can start: its chart at
 // normal from the content ("Level/<id>") and both of its tracks decoded from mp3 to float PCM
 // at the output rate, one after the other on one thread (a match decodes them on a worker).
@@ -19,7 +25,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 #include <string>
 #include <thread>
 
@@ -36,6 +44,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "services/ImageDownloader.h"
 
 namespace {
 
@@ -45,11 +54,6 @@ std::map<std::string, std::string>& Summaries() {
     static std::map<std::string, std::string> lines;
     return lines;
 }
-std::map<std::string, double>& Seconds() {
-    static std::map<std::string, double> seconds;
-    return seconds;
-}
-
 // A chart of about `bytes` in short keys: segments of 200 rows of one or two sections each.
 const std::string& BigChart(size_t bytes = 5u << 20) {
     static std::string text;
@@ -102,27 +106,111 @@ void BM_JsonParse(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// An engine on a temporary data folder holding the big chart as "bench-chart.json".
+class ChartFolder {
+public:
+    ChartFolder() : quiet_("tapline-bench-chart") {
+        engine::EngineConfig config;
+        config.dataDir = quiet_.dir();
+        config.openLogFile = false;
+        engine::Engine::Init(std::move(config));
+        std::ofstream(quiet_.dir() / "bench-chart.json", std::ios::binary) << BigChart();
+    }
+    ~ChartFolder() { engine::Engine::Shutdown(); }
+
+private:
+    Quiet quiet_;
+};
+
+size_t SectionCount(const game::LevelData& chart) {
+    size_t sections = 0;
+    for (const auto& segment : chart.segments)
+        for (const auto& row : segment.notes) sections += row->size();
+    return sections;
+}
+
 void BM_ChartLoad(benchmark::State& state) {
-    Quiet quiet("tapline-bench-chart");
-    engine::EngineConfig config;
-    config.dataDir = quiet.dir();
-    config.openLogFile = false;
-    engine::Engine::Init(std::move(config));
-    const std::string& text = BigChart();
-    std::ofstream(quiet.dir() / "bench-chart.json", std::ios::binary) << text;
+    ChartFolder folder;
     size_t sections = 0;
     for (auto _ : state) {
         game::LevelData chart("bench", "bench-chart", nullptr);
-        sections = 0;
-        for (const auto& segment : chart.segments)
-            for (const auto& row : segment.notes) sections += row->size();
+        sections = SectionCount(chart);
         benchmark::DoNotOptimize(sections);
     }
-    engine::Engine::Shutdown();
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * BigChart().size()));
     state.counters["sections"] = static_cast<double>(sections);
 }
 BENCHMARK(BM_ChartLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+// One round: the load (or the tree reader's) and the bare parse, in alternating order.
+void BM_ChartLoadVsParse(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const bool reference = state.range(0) == 1;
+    ChartFolder folder;
+    const simdjson::padded_string padded(BigChart());
+    simdjson::dom::parser parser;
+    if (parser.parse(padded).error()) {  // also sizes the parser once, outside the rounds
+        state.SkipWithError("simdjson refused the chart");
+        return;
+    }
+    std::vector<double> loads, parses, ratios;
+    size_t sections = 0;
+    int round = 0;
+    for (auto _ : state) {
+        double load = 0, parse = 0;
+        for (int k = 0; k < 2; ++k) {
+            const auto start = Clock::now();
+            if ((round + k) % 2 == 0) {
+                if (reference) {
+                    game::LevelData chart;
+                    chart.ReadChartTree(game::ImageDownloader::loadText("/bench-chart.json"), "bench");
+                    sections = SectionCount(chart);
+                } else {
+                    game::LevelData chart("bench", "bench-chart", nullptr);
+                    sections = SectionCount(chart);
+                }
+                load = std::chrono::duration<double>(Clock::now() - start).count();
+            } else {
+                simdjson::dom::element doc;
+                if (parser.parse(padded).get(doc)) state.SkipWithError("simdjson refused the chart");
+                benchmark::DoNotOptimize(doc);
+                parse = std::chrono::duration<double>(Clock::now() - start).count();
+            }
+        }
+        ++round;
+        benchmark::DoNotOptimize(sections);
+        state.SetIterationTime(load);
+        loads.push_back(load);
+        parses.push_back(parse);
+        ratios.push_back(load / parse);
+    }
+    const Spread ratio = SpreadOf(ratios);
+    state.counters["load_ms"] = SpreadOf(loads).median * 1000;
+    state.counters["parse_ms"] = SpreadOf(parses).median * 1000;
+    state.counters["ratio"] = ratio.median;
+    state.counters["sections"] = static_cast<double>(sections);
+    state.SetLabel(reference ? "reference tree reader" : "chart loader");
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "%s on %.1f MB against simdjson's bare parse, %d interleaved rounds: %.2f ms against %.2f ms "
+                  "(medians); ratio median %.2f, min %.2f, max %.2f%s",
+                  reference ? "reference tree reader (the loader before)" : "chart load",
+                  static_cast<double>(BigChart().size()) / (1 << 20), round, SpreadOf(loads).median * 1000,
+                  SpreadOf(parses).median * 1000, ratio.median, ratio.min, ratio.max,
+                  reference ? "" : " (target <= 3)");
+    Summaries()[reference ? "chart 2" : "chart 1"] = line;
+}
+BENCHMARK(BM_ChartLoadVsParse)->Arg(0)->Arg(1)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DemoSongLoad(benchmark::State& state, const char* songId) {
     Quiet quiet("tapline-bench-song-load");
@@ -163,17 +251,6 @@ void BM_DemoSongLoad(benchmark::State& state, const char* songId) {
 }
 BENCHMARK_CAPTURE(BM_DemoSongLoad, sunrise, "demo-sunrise")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_DemoSongLoad, nightdrive, "demo-nightdrive")->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// Times a benchmark's run, per iteration, for the summary.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
-                Seconds()[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 void BM_SongClockMusicTime(benchmark::State& state) {
     Quiet quiet("tapline-bench-clock");
@@ -246,23 +323,9 @@ BENCHMARK(BM_SongClockMusicTime)->Iterations(1)->Unit(benchmark::kSecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Collector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& s = Seconds();
-    auto at = [&](const char* name) {
-        auto it = s.find(name);
-        return it == s.end() ? 0.0 : it->second;
-    };
-    const double load = at("BM_ChartLoad/min_time:2.000");
-    const double library = at("BM_JsonParse/0/min_time:2.000");
-    const double tree = at("BM_JsonParse/1/min_time:2.000");
     std::printf("\n");
-    if (load > 0 && library > 0)
-        std::printf("chart load of %.1f MB: %.1f ms; the JSON library's bare parse: %.1f ms (our node tree: %.1f ms); "
-                    "load / bare parse = %.2f (target <= 1.5)\n",
-                    static_cast<double>(BigChart().size()) / (1 << 20), load * 1000, library * 1000, tree * 1000,
-                    load / library);
     for (const auto& [key, line] : Summaries()) std::printf("%s\n", line.c_str());
     return 0;
 }

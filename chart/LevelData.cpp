@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <utility>
 
+#include "chart/ChartFields.h"
+#include "chart/ChartTextReader.h"
 #include "chart/IMatchLink.h"
 #include "chart/MapData.h"
 #include "core/GameConfig.h"
@@ -19,12 +22,7 @@ namespace {
 
 using engine::JsonNode;
 
-constexpr std::pair<std::string_view, std::string_view> kShortForms[LevelData::kShortFormCount] = {
-    {"a1", "singer"},     {"b1", "start_time"}, {"c1", "min_length"},     {"d1", "max_length"},
-    {"e1", "num_note"},   {"f1", "mustHitSection"}, {"g1", "track_1"},    {"h1", "note_id"},
-    {"i1", "sub_size_y"}, {"k1", "size_y"},     {"l1", "extra_notes"},    {"n1", "length"},
-    {"o1", "notes"},      {"p1", "num"},        {"q1", "note_tag"},
-};
+static_assert(std::size(kChartShortForms) == LevelData::kShortFormCount);
 
 // The scene a match goes back to when no chart can be found at all.
 constexpr const char* kHomeScene = "Home";
@@ -60,14 +58,7 @@ bool HasChartShape(const JsonNode& doc, std::string& why) {
 
 ChartNote ReadNote(const JsonNode& n, bool extra) {
     ChartNote note;
-    for (const auto& [key, value] : n.MembersList()) {
-        if (key == "note_id") note.noteId = value.AsInt();
-        else if (key == "start_time") note.startTime = value.AsFloat();
-        else if (key == "vol") note.volume = value.AsFloat();
-        else if (key == "length") note.length = value.AsFloat();
-        else if (key == "sub_size_y") note.subSizeY = value.AsFloat();
-        else if (extra && key == "offset_time") note.offsetTime = value.AsInt();
-    }
+    for (const auto& [key, value] : n.MembersList()) ReadNoteValue(note, ChartKeyOf(key), value, extra);
     return note;
 }
 
@@ -81,17 +72,10 @@ ChartSection ReadSection(const JsonNode& s, float segmentSpeed) {
     ChartSection section;
     section.speed = segmentSpeed;
     for (const auto& [key, value] : s.MembersList()) {
-        if (key == "num") section.num = value.AsInt();
-        else if (key == "note_id") section.note_id = value.AsInt();
-        else if (key == "mustHitSection") section.mustHitSection = value.AsBool();
-        else if (key == "note_tag") section.note_tag = value.IsNull() ? std::string() : value.ToString();
-        else if (key == "length") section.length = value.AsFloat();
-        else if (key == "size_y") section.size_y = value.AsFloat();
-        else if (key == "start_time") section.start_time = value.AsFloat();
-        else if (key == "notes") ReadNotes(value, false, section.notes);
-        else if (key == "extra_notes") ReadNotes(value, true, section.extra_notes);
-        else if (key == "bpm") section.bpm = value.IsNull() ? -1 : value.AsInt();
-        else if (key == "midi") section.midi = value.AsInt();
+        const ChartKey k = ChartKeyOf(key);
+        if (k == ChartKey::Notes) ReadNotes(value, false, section.notes);
+        else if (k == ChartKey::ExtraNotes) ReadNotes(value, true, section.extra_notes);
+        else ReadSectionValue(section, k, value);
     }
     return section;
 }
@@ -111,7 +95,7 @@ bool IsCharacterTestMode() {
 std::string LevelData::ExpandShortForms(std::string text, int count) {
     count = std::clamp(count, 0, kShortFormCount);
     for (int i = 0; i < count; ++i) {
-        const auto [shortForm, longForm] = kShortForms[i];
+        const auto [shortForm, longForm] = kChartShortForms[i];
         size_t at = text.find(shortForm);
         if (at == std::string::npos) continue;
         std::string out;
@@ -181,6 +165,15 @@ std::optional<engine::JsonNode> LevelData::ParseChart(std::string_view text, int
 }
 
 bool LevelData::ReadChart(std::string_view text, std::string_view source) {
+    if (auto chart = ChartTextReader::Read(text)) {
+        ReadHeader(chart->header);
+        segments = std::move(chart->segments);
+        return true;
+    }
+    return ReadChartTree(text, source);
+}
+
+bool LevelData::ReadChartTree(std::string_view text, std::string_view source) {
     auto doc = ParseChart(text, kShortFormCount, source);
     if (!doc) return false;
     ReadHeader(*doc);
@@ -215,11 +208,7 @@ void LevelData::ReadSegments(const JsonNode& doc) {
     segments.reserve(track.Count());
     for (const JsonNode& s : track.Elements()) {
         ChartSegment segment;
-        segment.start_time = s["start_time"].AsInt();
-        segment.end_time = s["end_time"].AsInt();
-        segment.speed = s["speed"].AsFloat();
-        segment.offset_time = s["offset_time"].AsInt();
-        segment.segment_name = s["segment_name"];
+        for (const auto& [key, value] : s.MembersList()) ReadSegmentValue(segment, ChartKeyOf(key), value);
         const JsonNode& rows = s["notes"];
         segment.notes.reserve(rows.Count());
         for (const JsonNode& r : rows.Elements()) {

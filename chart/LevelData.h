@@ -3,13 +3,18 @@
 // star thresholds, names) and the chart body (segments of rows of sections, see ChartRows.h).
 //
 // Chart files are JSON whose keys may be written in a two-character short form ("b1" for
-// "start_time"); the loader expands them by blind text replacement over the whole text, keys and
-// values alike, before parsing. The loading constructor takes the text from the first source that
-// has a readable chart: the stage's chart for the current difficulty, the file "<name>.json" in
-// the persistent data folder, the resource "Level/<name>" ("LevelCharacterTest/<name>" in the
-// character-test mode), and last the tutorial chart "Level/tutorial". A source whose text is not
-// JSON, or not shaped like a chart, is logged and the next one is tried. With no chart anywhere
-// the chart stays empty, and a running match goes back to the home scene.
+// "start_time"). What a chart means is defined by blind text replacement over the whole text,
+// keys and values alike, before parsing (`ExpandShortForms`, `ReadChartTree`); the loader gets
+// the same chart in one pass with a fast parser that maps the short forms of each key and string
+// as it reads them (`ChartTextReader`), and leaves the texts that reader declines to the tree
+// reader.
+//
+// The loading constructor takes the text from the first source that has a readable chart: the
+// stage's chart for the current difficulty, the file "<name>.json" in the persistent data
+// folder, the resource "Level/<name>" ("LevelCharacterTest/<name>" in the character-test mode),
+// and last the tutorial chart "Level/tutorial". A source whose text is not JSON, or not shaped
+// like a chart, is logged and the next one is tried. With no chart anywhere the chart stays
+// empty, and a running match goes back to the home scene.
 
 #include <array>
 #include <optional>
@@ -54,6 +59,8 @@ public:
     // Reads a chart text into this chart (header and segments). False, with one error line naming
     // `source`, when the text is not JSON or not shaped like a chart; the chart is then unchanged.
     bool ReadChart(std::string_view text, std::string_view source);
+    // The same through the reference reader: the whole text expanded, then parsed into a node tree.
+    bool ReadChartTree(std::string_view text, std::string_view source);
 
 protected:
     // The expanded, parsed document when it is a chart (logged otherwise).

@@ -193,20 +193,12 @@ ChartRowPtr MusicController::getNextNotes(bool bonus, float time) {
 }
 
 void MusicController::SkipNoteToTime(float time) {
-    if (!SettleCursor()) return;
-    const auto& rows = levelData->segments[currentSegmentIndex].notes;
-    while (currentNoteIndex < static_cast<int>(rows.size())) {
-        const ChartRowPtr& row = rows[currentNoteIndex];
-        if (row && !row->empty() && !row->front().notes.empty()) {
-            if (row->front().start_time > time) break;
-            row->front().notes.front().isHandedOut = true;
-        }
-        ++currentNoteIndex;
-    }
-    // Past the segment's last row: the feed goes on with the next segment.
-    if (currentNoteIndex >= static_cast<int>(rows.size())) {
-        ++currentSegmentIndex;
-        currentNoteIndex = 0;
+    // Rows of later segments count too: a note due before the new start would otherwise spawn late.
+    while (SettleCursor()) {
+        ChartSection& first = levelData->segments[currentSegmentIndex].notes[currentNoteIndex]->front();
+        if (first.start_time > time) return;
+        first.notes.front().isHandedOut = true;
+        AdvanceCursor();
     }
 }
 

@@ -85,7 +85,8 @@ public:
     // The next row of the chart once `horizon` has reached its time, at most one per call, in
     // chart order; none when the cursor row is later or the chart is used up.
     ChartRowPtr GetNextRow(float horizon);
-    // Consumes the rows of the current segment up to `time` without handing them out.
+    // Consumes the rows up to `time` without handing them out, in this segment and the following
+    // ones, passing over the rows and segments the feed cannot test.
     void SkipNoteToTime(float time);
     void ChangeBPM(int tempo);
     void OnMusicLoadError();

@@ -1,9 +1,13 @@
-// Fuzzes the chart loader on any text: the short-form expansion, the parse, the shape check and
-// the model, the ball-hop tiles, and the song clock's row feed, skip and revival walk over
-// whatever chart came out. Nothing may crash, hang or grow without bound.
+// Fuzzes the chart loader on any text: the one-pass reader and the reference tree reader (the
+// short-form expansion over the whole text, the parse, the shape check and the model), which must
+// agree on whether the text is a chart and on the whole chart; the ball-hop tiles; and the song
+// clock's row feed, skip and revival walk over whatever chart came out. Nothing may crash, hang
+// or grow without bound.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "chart/HopLevelData.h"
@@ -12,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "fuzz/FuzzEngine.h"
+#include "tests/support/ChartDiff.h"
 
 namespace {
 
@@ -52,7 +57,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     auto chart = std::make_shared<game::LevelData>();
-    if (chart->ReadChart(text, "fuzz")) WalkFeed(std::move(chart));
+    const bool loaded = chart->ReadChart(text, "fuzz");
+    // The loader hands the texts its one-pass reader declines to the reference; on the others the
+    // two must agree.
+    game::LevelData reference;
+    if (loaded != reference.ReadChartTree(text, "fuzz")) {
+        std::fprintf(stderr, "the loader and the reference disagree on whether this is a chart\n");
+        __builtin_trap();
+    }
+    if (loaded) {
+        if (const std::string diff = testing_support::ChartDiff(*chart, reference); !diff.empty()) {
+            std::fprintf(stderr, "the loader's chart differs from the reference's: %s\n", diff.c_str());
+            __builtin_trap();
+        }
+        WalkFeed(std::move(chart));
+    }
     game::HopLevelData hop;
     hop.ReadHopChart(text, "fuzz");
     return 0;

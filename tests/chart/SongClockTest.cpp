@@ -117,18 +117,50 @@ TEST_F(SongClockTest, RowsTheFeedCannotTestArePassedOverWithAWarning) {
     EXPECT_EQ(logs->CountContaining("has a first section without notes; it is passed over"), 1);
 }
 
-TEST_F(SongClockTest, SkipConsumesRowsAndRollsOverToTheNextSegment) {
-    clock->levelData = Chart({{1.0f, 2.0f, 3.0f}, {4.0f, 5.0f}});
-    clock->SkipNoteToTime(0.5f);
-    EXPECT_EQ(clock->currentNoteIndex, 0) << "before the cursor row: nothing changes";
-    clock->SkipNoteToTime(2.0f);
-    EXPECT_EQ(clock->currentNoteIndex, 2) << "a row at exactly the time is consumed";
-    clock->SkipNoteToTime(4.5f);
-    EXPECT_EQ(clock->currentSegmentIndex, 1) << "past the last row: the next segment, not past the end";
-    EXPECT_EQ(clock->currentNoteIndex, 0);
-    EXPECT_EQ(Drain(10.0f), (std::vector<float>{4.0f, 5.0f})) << "the skip stays within its segment";
+TEST_F(SongClockTest, SkipConsumesTheRowsUpToItsTimeAcrossSegments) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<float>> segments;
+        std::vector<float> skips;
+        int segment, row;            // the cursor after the skips
+        std::vector<float> fed;      // what the feed hands out afterwards
+    };
+    const std::vector<Case> cases = {
+        {"past a segment's end, into the next one", {{1, 2, 3}, {6, 7}}, {6.5f}, 1, 1, {7}},
+        {"inside a segment", {{1, 2, 3}, {6, 7}}, {2.5f}, 0, 2, {3, 6, 7}},
+        {"a row at exactly the time is consumed", {{1, 2, 3}, {6, 7}}, {2.0f}, 0, 2, {3, 6, 7}},
+        {"exactly at a later segment's row", {{1, 2, 3}, {6, 7}}, {6.0f}, 1, 1, {7}},
+        {"exactly at a segment's last row", {{1, 2, 3}, {6, 7}}, {3.0f}, 1, 0, {6, 7}},
+        {"before the cursor row: nothing changes", {{1, 2, 3}, {6, 7}}, {0.5f}, 0, 0, {1, 2, 3, 6, 7}},
+        {"past every row of every segment", {{1, 2, 3}, {6, 7}}, {100.0f}, 2, 0, {}},
+        {"empty segments between", {{1, 2}, {}, {}, {5, 6}}, {5.5f}, 3, 1, {6}},
+        {"stopping at the first row of a segment after empty ones", {{1, 2}, {}, {}, {5, 6}}, {3.0f}, 3, 0, {5, 6}},
+        {"one skip after another", {{1, 2, 3}, {6, 7}, {9}}, {2.0f, 6.5f}, 1, 1, {7, 9}},
+        {"a later skip to an earlier time does nothing", {{1, 2, 3}, {6, 7}}, {6.5f, 2.0f}, 1, 1, {7}},
+        {"rows keep chart order: the first later row stops the skip", {{1, 5, 2}, {3}}, {3.0f}, 0, 1, {5, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock->levelData = Chart(c.segments);
+        clock->resetData();
+        for (float t : c.skips) clock->SkipNoteToTime(t);
+        EXPECT_EQ(clock->currentSegmentIndex, c.segment);
+        EXPECT_EQ(clock->currentNoteIndex, c.row);
+        EXPECT_EQ(Drain(1e9f), c.fed);
+    }
+}
+
+TEST_F(SongClockTest, SkipMarksTheRowsItConsumesAsHandedOut) {
+    clock->levelData = Chart({{1.0f}, {2.0f, 8.0f}});
+    clock->SkipNoteToTime(5.0f);
+    const auto& segments = clock->levelData->segments;
+    EXPECT_TRUE(segments[0].notes[0]->front().notes.front().isHandedOut);
+    EXPECT_TRUE(segments[1].notes[0]->front().notes.front().isHandedOut) << "the next segment's row too";
+    EXPECT_FALSE(segments[1].notes[1]->front().notes.front().isHandedOut);
     clock->SkipNoteToTime(100.0f);
     EXPECT_FALSE(clock->GetNextRow(100.0f));
+    clock->SkipNoteToTime(200.0f);  // a used-up chart stays used up
+    EXPECT_EQ(clock->currentSegmentIndex, 2);
 }
 
 TEST_F(SongClockTest, RevivalRefeedsUpToATime) {

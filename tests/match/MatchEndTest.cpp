@@ -261,7 +261,9 @@ TEST_F(MatchEndTest, AWonSongHandsItsCountsAndRecordToTheResultSceneAndAddsItsSc
     level->currentScore = 100;
     auto record = m->GetMatchRecorder();
     game::GameController::notDie = true;  // the notes of the last seconds pass untouched
-    m->SkipTime(m->musicController->musicPlayer->GetLength() - MusicTime() - 3.0f);
+    // To two seconds before the chart's last row: the skip consumes every row before that.
+    const float lastRow = m->musicController->levelData->segments.back().notes.back()->front().start_time;
+    m->SkipTime(lastRow - 2.0f - MusicTime());
     m->score = 77;
     m->perfectCount = 5;
     m->goodCount = 4;
