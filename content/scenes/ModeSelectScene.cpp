@@ -1,16 +1,14 @@
 #include "content/scenes/ModeSelectScene.h"
 
-#include <memory>
-#include <set>
 #include <string>
 
 #include "content/components/BeatBounce.h"
+#include "content/components/WeekOpponentPortrait.h"
 #include "content/components/LayoutHelpers.h"
 #include "content/prefabs/PanelParts.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "core/SceneController.h"
-#include "core/SongData.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -114,15 +112,16 @@ game::SelectMode* DifficultyPicker(Transform* parent, Vector2 at) {
 
 // ---- The week card ("weekselect/Default") -------------------------------------------------
 
-void BuildWeekCard(GameObject& root, const std::shared_ptr<engine::Sprite>& singerArt) {
+void BuildWeekCard(GameObject& root) {
     auto* rect = root.AddComponent<RectTransform>();
     rect->SetSizeDelta({600, 420});
     auto* item = root.AddComponent<game::WeekSelectItem>();
     Sliced(ui::Rect("Card", rect, kCentre, {0, 0}, {600, 420}), "popup", Color::white());
     RectTransform* singer = ui::Rect("Singer", rect, kCentre, {-170, 20}, {200, 200});
     engine::Image* portrait = ui::Image(singer, Color::white(), false);
-    portrait->sprite = singerArt ? singerArt : parts::UiSprite("star_filled");
+    portrait->sprite = parts::UiSprite("star_filled");  // until the week's opponent is known
     portrait->preserveAspect = true;
+    singer->gameObject()->AddComponent<WeekOpponentPortrait>();
     singer->gameObject()->AddComponent<BeatBounce>();
     item->character = singer->gameObject();
     for (int i = 0; i < kTrackLines; ++i) {
@@ -296,18 +295,7 @@ void BuildModeSelect() {
 }  // namespace
 
 void RegisterModeSelectScene() {
-    engine::Resources::RegisterPrefab(game::WeekSelect::kDefaultTemplate,
-                                      [](GameObject& root) { BuildWeekCard(root, nullptr); });
-    // A card per story week of the catalogue, with the week's opponent dancing on it.
-    if (auto catalogue = engine::Resources::Load<game::SongData>("SongData")) {
-        std::set<std::string> weeks;
-        for (const auto& song : catalogue->listSong) {
-            if (song->weekId.empty() || !weeks.insert(song->weekId).second) continue;
-            auto art = song->opCharacterIcon;
-            engine::Resources::RegisterPrefab(game::WeekSelect::kTemplateFolder + song->weekId,
-                                              [art](GameObject& root) { BuildWeekCard(root, art); });
-        }
-    }
+    engine::Resources::RegisterPrefab(game::WeekSelect::kDefaultTemplate, BuildWeekCard);
     engine::SceneManager::RegisterScene(game::SceneController::SCENE_MODE_SELECT, BuildModeSelect);
 }
 
