@@ -8,12 +8,24 @@
 
 namespace engine {
 
+bool Transform::WorldMatrixCurrent() const {
+    if (worldMatrixAt_ == 0) return false;
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->poseStamp_ > worldMatrixAt_) return false;
+    return true;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
     if (worldMatrixEpoch_ == worldEpoch_) return worldMatrix_;
+    if (WorldMatrixCurrent()) {
+        worldMatrixEpoch_ = worldEpoch_;
+        return worldMatrix_;
+    }
     Matrix4x4 m = localMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
     worldMatrix_ = m;
     worldMatrixEpoch_ = worldEpoch_;
+    worldMatrixAt_ = worldEpoch_;
     return m;
 }
 
@@ -115,7 +127,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         s.erase(std::find(s.begin(), s.end(), this));
     }
     parent_ = newParent;
-    WorldPosesChanged();
+    LinkChanged();
+    MarkStructureChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);

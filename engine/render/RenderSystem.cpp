@@ -37,6 +37,12 @@ struct Item {
     float z;
     const Renderer* renderer;
     const CanvasBatch* batch;
+    int corners;  // a sprite's place in FrameLists::corners
+};
+
+// A sprite's corners on the screen, projected once: to see whether it shows, then to draw it.
+struct ScreenCorners {
+    Vector2 at[4];
 };
 
 // Lists a frame's build fills, kept from frame to frame so that drawing allocates nothing.
@@ -48,6 +54,7 @@ struct FrameLists {
     std::vector<SpriteMask*> masks;
     std::vector<Item> items;
     std::vector<Item> itemScratch;
+    std::vector<ScreenCorners> corners;
 };
 
 struct State {
@@ -76,11 +83,38 @@ DrawCommand ClearCommand(Color c) {
     return cmd;
 }
 
-void Project(DrawCommand& cmd, const Camera& cam, const Matrix4x4& m, const Rect& r) {
+void Corners(Vector3 (&world)[4], const Matrix4x4& m, const Rect& r) {
     Vector3 local[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+    for (int i = 0; i < 4; ++i) world[i] = m.MultiplyPoint(local[i]);
+}
+
+void Project(DrawCommand& cmd, const Camera& cam, const Matrix4x4& m, const Rect& r) {
+    Vector3 world[4];
+    Corners(world, m, r);
     Vector2 s[4];
-    for (int i = 0; i < 4; ++i) s[i] = cam.WorldToScreenPoint(m.MultiplyPoint(local[i])).xy();
+    for (int i = 0; i < 4; ++i) s[i] = cam.WorldToScreenPoint(world[i]).xy();
     SetCorners(cmd, s);
+}
+
+// The world rectangle a camera shows, a few pixels wider all round so that what is left out
+// for lying beyond it is off the screen however the projection rounds; none for a camera that
+// shows nothing.
+std::optional<Rect> ViewWithMargin(const Camera& cam) {
+    Vector3 lo = cam.ViewportToWorldPoint({0, 0, 0}), hi = cam.ViewportToWorldPoint({1, 1, 0});
+    if (!(hi.x > lo.x) || !(hi.y > lo.y)) return std::nullopt;
+    const float margin = 4.0f * cam.unitsPerPixel();
+    return Rect(lo.x - margin, lo.y - margin, hi.x - lo.x + 2 * margin, hi.y - lo.y + 2 * margin);
+}
+
+bool Beyond(const Vector3 (&world)[4], const Rect& view) {
+    float x0 = world[0].x, x1 = world[0].x, y0 = world[0].y, y1 = world[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, world[i].x);
+        x1 = std::max(x1, world[i].x);
+        y0 = std::min(y0, world[i].y);
+        y1 = std::max(y1, world[i].y);
+    }
+    return x1 < view.xMin() || y1 < view.yMin() || x0 > view.xMax() || y0 > view.yMax();
 }
 
 std::optional<Rect> MaskClip(const Camera& cam, const std::vector<SpriteMask*>& masks) {
@@ -98,8 +132,27 @@ std::optional<Rect> MaskClip(const Camera& cam, const std::vector<SpriteMask*>& 
     return Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y));
 }
 
-void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const std::vector<SpriteMask*>& masks, DrawList& out) {
-    if (!sr.sprite) return;
+// The clip of the sprites shown inside masks, worked out for a camera when its first such sprite draws.
+class LazyMaskClip {
+public:
+    LazyMaskClip(const Camera& cam, const std::vector<SpriteMask*>& masks) : cam_(cam), masks_(masks) {}
+    const std::optional<Rect>& get() {
+        if (!done_) {
+            clip_ = MaskClip(cam_, masks_);
+            done_ = true;
+        }
+        return clip_;
+    }
+
+private:
+    const Camera& cam_;
+    const std::vector<SpriteMask*>& masks_;
+    std::optional<Rect> clip_;
+    bool done_ = false;
+};
+
+void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const ScreenCorners& corners, LazyMaskClip& maskClip,
+                DrawList& out) {
     DrawCommand cmd = MakeDrawCommand();
     cmd.kind = DrawKind::Sprite;
     cmd.objectName = sr.name();
@@ -110,7 +163,7 @@ void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const std::vector<S
     cmd.uv = sr.sprite->rect;
     cmd.flipX = sr.flipX;
     cmd.flipY = sr.flipY;
-    Project(cmd, cam, sr.transform()->localToWorldMatrix(), sr.localRect());
+    SetCorners(cmd, corners.at);
     if (sr.drawMode == SpriteDrawMode::Sliced) {
         Vector4 b = sr.sprite->border;
         if (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0) {
@@ -119,7 +172,7 @@ void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const std::vector<S
             cmd.borderScale = 1.0f / (sr.sprite->pixelsPerUnit * cam.unitsPerPixel());
         }
     }
-    if (sr.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) cmd.clip = MaskClip(cam, masks);
+    if (sr.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) cmd.clip = maskClip.get();
     out.push_back(std::move(cmd));
 }
 
@@ -190,6 +243,7 @@ void Render::BuildFrame(DrawList& list) {
     Borrowed<Renderer*> found(spare.found), renderers(spare.renderers);
     Borrowed<SpriteMask*> maskList(spare.masks);
     Borrowed<Item> items(spare.items), itemScratch(spare.itemScratch);
+    Borrowed<ScreenCorners> corners(spare.corners);
     const std::vector<CanvasBatch>& batches = *batchList;
     const std::vector<SpriteMask*>& masks = *maskList;
 
@@ -203,27 +257,44 @@ void Render::BuildFrame(DrawList& list) {
     maskList->clear();
     for (Renderer* r : *found) {
         if (!r->isActiveAndEnabled()) continue;
-        if (auto* m = dynamic_cast<SpriteMask*>(r)) maskList->push_back(m);
+        if (auto* m = ComponentCast<SpriteMask>(r)) maskList->push_back(m);
         else renderers->push_back(r);
     }
     for (Camera* cam : *cameraList) {
         if (cam->clearFlags == Camera::ClearFlags::SolidColor) list.push_back(ClearCommand(cam->backgroundColor));
         items->clear();
+        corners->clear();
+        const std::optional<Rect> view = ViewWithMargin(*cam);
         for (Renderer* r : *renderers) {
             int layer = r->gameObject()->layer;
             if (layer < 0 || layer > 31 || !(cam->cullingMask & (1 << layer))) continue;
+            int cornersAt = -1;
+            // Sprites without a picture draw nothing, and those beyond the camera's view are
+            // left out before they are projected and sorted.
+            if (const auto* sr = ComponentCast<SpriteRenderer>(r)) {
+                if (!sr->sprite) continue;
+                Vector3 world[4];
+                Corners(world, sr->transform()->localToWorldMatrix(), sr->localRect());
+                if (view && Beyond(world, *view)) continue;
+                ScreenCorners& c = corners->emplace_back();
+                for (int i = 0; i < 4; ++i) c.at[i] = cam->WorldToScreenPoint(world[i]).xy();
+                cornersAt = static_cast<int>(corners->size()) - 1;
+            }
             items->push_back({SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder,
-                              r->transform()->position().z, r, nullptr});
+                              r->transform()->position().z, r, nullptr, cornersAt});
         }
         for (const CanvasBatch& b : batches)
-            if (!b.overlay && b.camera == cam) items->push_back({b.sortingLayer, b.sortingOrder, b.depth, nullptr, &b});
+            if (!b.overlay && b.camera == cam) items->push_back({b.sortingLayer, b.sortingOrder, b.depth, nullptr, &b, -1});
         StableSort(*items, *itemScratch, [](const Item& a, const Item& b) {
             return std::make_tuple(a.layer, a.order, -a.z) < std::make_tuple(b.layer, b.order, -b.z);
         });
+        LazyMaskClip maskClip(*cam, masks);
         for (const Item& it : *items) {
             if (it.batch) UiSystem::EmitBatch(*it.batch, list);
-            else if (auto* sr = dynamic_cast<const SpriteRenderer*>(it.renderer)) EmitSprite(*sr, *cam, masks, list);
-            else if (auto* ps = dynamic_cast<const ParticleSystem*>(it.renderer)) EmitParticles(*ps, *cam, list);
+            else if (it.corners >= 0)
+                EmitSprite(*static_cast<const SpriteRenderer*>(it.renderer), *cam, (*corners)[static_cast<size_t>(it.corners)],
+                           maskClip, list);
+            else if (auto* ps = ComponentCast<ParticleSystem>(it.renderer)) EmitParticles(*ps, *cam, list);
         }
     }
     for (const CanvasBatch& b : batches)
