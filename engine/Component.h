@@ -85,6 +85,18 @@ private:
     mutable int typeId_ = -1;
 };
 
+namespace detail {
+// The first ask of a pair: the cast itself, kept in the row.
+template <class T>
+[[gnu::noinline]] T* AskComponentCast(Component* c, ComponentType::Row& row, size_t id) {
+    if (id >= row.size()) row.resize(id + 1);
+    T* t = dynamic_cast<T*>(c);
+    row[id].state = t ? ComponentType::Answer::Yes : ComponentType::Answer::No;
+    if (t) row[id].offset = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
+    return t;
+}
+}  // namespace detail
+
 template <class T>
 T* ComponentCast(Component* c) {
     if constexpr (std::is_base_of_v<T, Component>) {
@@ -93,16 +105,12 @@ T* ComponentCast(Component* c) {
         if (!c) return nullptr;
         static ComponentType::Row& row = ComponentType::NewRow();
         const auto id = static_cast<size_t>(c->typeId());
-        if (id >= row.size()) row.resize(id + 1);
-        ComponentType::Answer& a = row[id];
-        if (a.state == ComponentType::Answer::Unknown) {
-            T* t = dynamic_cast<T*>(c);
-            a.state = t ? ComponentType::Answer::Yes : ComponentType::Answer::No;
-            if (t) a.offset = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
-            return t;
+        if (id < row.size()) {
+            const ComponentType::Answer& a = row[id];
+            if (a.state == ComponentType::Answer::Yes) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + a.offset);
+            if (a.state == ComponentType::Answer::No) return nullptr;
         }
-        return a.state == ComponentType::Answer::Yes ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + a.offset)
-                                                     : nullptr;
+        return detail::AskComponentCast<T>(c, row, id);
     }
 }
 

@@ -15,7 +15,7 @@ bool Transform::WorldMatrixCurrent() const {
     return true;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+const Matrix4x4& Transform::WorldMatrix() const {
     if (worldMatrixEpoch_ == worldEpoch_) return worldMatrix_;
     if (WorldMatrixCurrent()) {
         worldMatrixEpoch_ = worldEpoch_;
@@ -26,12 +26,12 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     worldMatrix_ = m;
     worldMatrixEpoch_ = worldEpoch_;
     worldMatrixAt_ = worldEpoch_;
-    return m;
+    return worldMatrix_;
 }
 
 Vector3 Transform::position() const {
     if (!parent_) return localPosition_;
-    return parent_->localToWorldMatrix().MultiplyPoint(localPosition_);
+    return parent_->WorldMatrix().MultiplyPoint(localPosition_);
 }
 
 void Transform::SetPosition(Vector3 world) {

@@ -46,7 +46,7 @@ public:
         }
         return localMatrix_;
     }
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return WorldMatrix(); }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
@@ -115,6 +115,8 @@ private:
     // This transform's parent link was made or broken (or it took another's place).
     void LinkChanged() { poseStamp_ = ++worldEpoch_; }
     bool WorldMatrixCurrent() const;
+    // The kept world matrix, brought up to date.
+    const Matrix4x4& WorldMatrix() const;
     static inline uint64_t worldEpoch_ = 1;
     static inline uint64_t structureCount_ = 1;
     uint64_t structureStamp_ = 0;
