@@ -98,7 +98,7 @@ template <class T>
 }  // namespace detail
 
 template <class T>
-T* ComponentCast(Component* c) {
+[[gnu::always_inline]] inline T* ComponentCast(Component* c) {
     if constexpr (std::is_base_of_v<T, Component>) {
         return c;
     } else {

@@ -31,9 +31,9 @@ public:
 
 // The component as a T, or null: the same answer as dynamic_cast<T*>, taken from the table.
 template <class T>
-T* ComponentCast(Component* c);
+[[gnu::always_inline]] inline T* ComponentCast(Component* c);
 template <class T>
-const T* ComponentCast(const Component* c) {
+[[gnu::always_inline]] inline const T* ComponentCast(const Component* c) {
     return ComponentCast<T>(const_cast<Component*>(c));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -106,15 +107,15 @@ std::optional<Rect> ViewWithMargin(const Camera& cam) {
     return Rect(lo.x - margin, lo.y - margin, hi.x - lo.x + 2 * margin, hi.y - lo.y + 2 * margin);
 }
 
-bool Beyond(const Vector3 (&world)[4], const Rect& view) {
-    float x0 = world[0].x, x1 = world[0].x, y0 = world[0].y, y1 = world[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, world[i].x);
-        x1 = std::max(x1, world[i].x);
-        y0 = std::min(y0, world[i].y);
-        y1 = std::max(y1, world[i].y);
-    }
-    return x1 < view.xMin() || y1 < view.yMin() || x0 > view.xMax() || y0 > view.yMax();
+// Whether a rectangle of a sprite's local plane, placed by `m`, lies wholly beyond `view`: its
+// world box is the centre's image widened by the matrix's spread of the half sizes.
+bool Beyond(const Matrix4x4& m, const Rect& r, const Rect& view) {
+    const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
+    const float hx = r.width * 0.5f, hy = r.height * 0.5f;
+    const float x = m.m[0] * cx + m.m[4] * cy + m.m[12], y = m.m[1] * cx + m.m[5] * cy + m.m[13];
+    const float ex = std::fabs(m.m[0]) * hx + std::fabs(m.m[4]) * hy;
+    const float ey = std::fabs(m.m[1]) * hx + std::fabs(m.m[5]) * hy;
+    return x + ex < view.xMin() || y + ey < view.yMin() || x - ex > view.xMax() || y - ey > view.yMax();
 }
 
 std::optional<Rect> MaskClip(const Camera& cam, const std::vector<SpriteMask*>& masks) {
@@ -273,9 +274,11 @@ void Render::BuildFrame(DrawList& list) {
             // left out before they are projected and sorted.
             if (const auto* sr = ComponentCast<SpriteRenderer>(r)) {
                 if (!sr->sprite) continue;
+                const Matrix4x4 m = sr->transform()->localToWorldMatrix();
+                const Rect local = sr->localRect();
+                if (view && Beyond(m, local, *view)) continue;
                 Vector3 world[4];
-                Corners(world, sr->transform()->localToWorldMatrix(), sr->localRect());
-                if (view && Beyond(world, *view)) continue;
+                Corners(world, m, local);
                 ScreenCorners& c = corners->emplace_back();
                 for (int i = 0; i < 4; ++i) c.at[i] = cam->WorldToScreenPoint(world[i]).xy();
                 cornersAt = static_cast<int>(corners->size()) - 1;

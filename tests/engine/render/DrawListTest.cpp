@@ -322,21 +322,24 @@ TEST_F(DrawListTest, SpritesBeyondTheCameraMakeNoCommand) {
         const char* name;
         Vector3 at;
         float scale;
+        float turn;  // degrees about z
         bool drawn;
     };
     const Case cases[] = {
-        {"Centre", {0, 0, 0}, 1, true},
-        {"OverTheRightEdge", {4.05f, 0, 0}, 1, true},
-        {"TenPixelsBeyondTheRight", {4.2f, 0, 0}, 1, false},
-        {"TenPixelsBelow", {0, -7.0f, 0}, 1, false},
-        {"FarAbove", {0, 20, 0}, 1, false},
-        {"FarLeft", {-30, 3, 0}, 1, false},
-        {"CentreBeyondButLargeEnough", {5, 0, 0}, 4, true},
-        {"CornerOverlap", {-4.0f, 6.8f, 0}, 1, true},
+        {"Centre", {0, 0, 0}, 1, 0, true},
+        {"OverTheRightEdge", {4.05f, 0, 0}, 1, 0, true},
+        {"TenPixelsBeyondTheRight", {4.2f, 0, 0}, 1, 0, false},
+        {"TurnedSoACornerReachesIn", {4.2f, 0, 0}, 1, 45, true},
+        {"TenPixelsBelow", {0, -7.0f, 0}, 1, 0, false},
+        {"FarAbove", {0, 20, 0}, 1, 0, false},
+        {"FarLeft", {-30, 3, 0}, 1, 0, false},
+        {"CentreBeyondButLargeEnough", {5, 0, 0}, 4, 0, true},
+        {"CornerOverlap", {-4.0f, 6.8f, 0}, 1, 0, true},
     };
     for (const Case& c : cases) {
         SpriteRenderer* sr = AddSprite(c.name, 0, c.at);
         sr->transform()->SetLocalScale({c.scale, c.scale, 1});
+        sr->transform()->SetLocalEulerAngles({0, 0, c.turn});
     }
     Step();
     const std::vector<std::string> drawn = Names(DrawKind::Sprite);
