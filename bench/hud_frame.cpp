@@ -44,7 +44,9 @@ void BM_HudDrawList(benchmark::State& state) {
     content::RegisterAll();
     if (!ReachPlay(180)) state.SkipWithError("the song never started");
     engine::DrawList list;
-    engine::Render::BuildFrame(list);
+    // A second of builds first: the strings handed from one frame's commands to the next take
+    // some twenty frames to reach the room each name needs.
+    for (int i = 0; i < 60; ++i) engine::Render::BuildFrame(list);
     long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
