@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/Borrowed.h"
+#include "engine/ComponentIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -50,7 +51,6 @@ struct ScreenCorners {
 struct FrameLists {
     std::vector<CanvasBatch> batches;
     std::vector<Camera*> cameras;
-    std::vector<Renderer*> found;
     std::vector<Renderer*> renderers;
     std::vector<SpriteMask*> masks;
     std::vector<Item> items;
@@ -241,7 +241,7 @@ void Render::BuildFrame(DrawList& list) {
     FrameLists& spare = S().spare;
     Borrowed<CanvasBatch> batchList(spare.batches);
     Borrowed<Camera*> cameraList(spare.cameras);
-    Borrowed<Renderer*> found(spare.found), renderers(spare.renderers);
+    Borrowed<Renderer*> renderers(spare.renderers);
     Borrowed<SpriteMask*> maskList(spare.masks);
     Borrowed<Item> items(spare.items), itemScratch(spare.itemScratch);
     Borrowed<ScreenCorners> corners(spare.corners);
@@ -253,10 +253,11 @@ void Render::BuildFrame(DrawList& list) {
     UiSystem::Batches(*batchList);
     Camera::GetAllCameras(*cameraList);
     if (cameraList->empty()) list.push_back(ClearCommand(Color::black()));
-    FindObjectsOfType(*found);
     renderers->clear();
     maskList->clear();
-    for (Renderer* r : *found) {
+    // Straight from the world's kept list of renderers, which is not copied first.
+    for (const ComponentIndex::Entry& e : ComponentIndex::Of<Renderer>()) {
+        auto* r = static_cast<Renderer*>(e.typed);
         if (!r->isActiveAndEnabled()) continue;
         if (auto* m = ComponentCast<SpriteMask>(r)) maskList->push_back(m);
         else renderers->push_back(r);
