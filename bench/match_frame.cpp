@@ -1,8 +1,9 @@
 // One frame of a dense match: 300 notes alive in the scrolling container (a quarter of them long,
-// half of them the opponent's), one finger held on the tap line, the match controller's frame
-// step, every note's own checks and the engine's phases. Also counts the heap allocations of a
-// frame in steady play (the "allocs/frame" counter), which should be 0. After the table it prints
-// a summary: microseconds per frame and heap allocations per frame of each part.
+// half of them the opponent's; also 1,000 and 3,000, to show how the frame grows), one finger held
+// on the tap line, the match controller's frame step, every note's own checks and the engine's
+// phases. Also counts the heap allocations of a frame in steady play (the "allocs/frame" counter),
+// which should be 0. After the table it prints a summary: microseconds per frame and heap
+// allocations per frame of each part.
 
 #include <benchmark/benchmark.h>
 
@@ -138,7 +139,7 @@ void BM_DenseMatchFrame(benchmark::State& state) {
     state.counters["notes"] = static_cast<double>(m->boxSquarePool.usedObjects.size() +
                                                   m->boxSquareLongPool.usedObjects.size());
 }
-BENCHMARK(BM_DenseMatchFrame)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DenseMatchFrame)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 // The match's own share of that frame: the controller's frame step (touches, the spawner, the
 // scroll) and every note's per-frame checks against the tap line, without the engine's phases.
@@ -182,10 +183,10 @@ public:
 
     void PrintSummary() const {
         if (parts_.empty()) return;
-        std::printf("\nDense match frame, %.0f notes alive, one finger held:\n", parts_.front().notes);
+        std::printf("\nDense match frame, one finger held:\n");
         for (const Part& p : parts_)
-            std::printf("  %-18s %8.1f \u00b5s per frame  %6.2f allocations per frame\n", (p.label + ":").c_str(), p.us,
-                        p.allocs);
+            std::printf("  %-18s %5.0f notes %8.1f \u00b5s per frame  %6.2f allocations per frame\n",
+                        (p.label + ":").c_str(), p.notes, p.us, p.allocs);
         std::fflush(stdout);
     }
 
@@ -198,7 +199,7 @@ private:
     };
     void Keep(const Part& part) {
         for (Part& p : parts_)
-            if (p.label == part.label) {
+            if (p.label == part.label && p.notes == part.notes) {
                 p = part;
                 return;
             }

@@ -6,6 +6,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/ComponentType.h"
 #include "engine/Object.h"
 #include "engine/Operations.h"
 #include "engine/Ref.h"
@@ -64,6 +65,11 @@ public:
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+    // The number of this component's concrete type (see ComponentType).
+    int typeId() const {
+        if (typeId_ < 0) typeId_ = ComponentType::IdOf(typeid(*this));
+        return typeId_;
+    }
 
 private:
     friend class GameObject;
@@ -76,7 +82,37 @@ private:
     bool destroyPending_ = false;
     bool isTemplate_ = false;
     int dispatchIndex_ = -1;
+    mutable int typeId_ = -1;
 };
+
+namespace detail {
+// The first ask of a pair: the cast itself, kept in the row.
+template <class T>
+[[gnu::noinline]] T* AskComponentCast(Component* c, ComponentType::Row& row, size_t id) {
+    if (id >= row.size()) row.resize(id + 1);
+    T* t = dynamic_cast<T*>(c);
+    row[id].state = t ? ComponentType::Answer::Yes : ComponentType::Answer::No;
+    if (t) row[id].offset = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
+    return t;
+}
+}  // namespace detail
+
+template <class T>
+[[gnu::always_inline]] inline T* ComponentCast(Component* c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        static ComponentType::Row& row = ComponentType::NewRow();
+        const auto id = static_cast<size_t>(c->typeId());
+        if (id < row.size()) {
+            const ComponentType::Answer& a = row[id];
+            if (a.state == ComponentType::Answer::Yes) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + a.offset);
+            if (a.state == ComponentType::Answer::No) return nullptr;
+        }
+        return detail::AskComponentCast<T>(c, row, id);
+    }
+}
 
 // CRTP base that gives a component type its Clone. Chain deeper hierarchies with the second
 // argument: class Boss : public ComponentOf<Boss, Enemy>.

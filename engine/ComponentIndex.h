@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <vector>
 
-namespace engine {
+#include "engine/Component.h"
 
-class Component;
+namespace engine {
 
 class ComponentIndex {
 public:
@@ -40,7 +40,7 @@ private:
     using Cast = void* (*)(Component*);
     template <class T>
     static void* CastTo(Component* c) {
-        return dynamic_cast<T*>(c);
+        return ComponentCast<T>(c);
     }
     static int Register(Cast cast);
     static const std::vector<Entry>& Refresh(int id);

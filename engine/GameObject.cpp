@@ -38,7 +38,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
         for (auto& sibling : fresh->parent_->children_)
             if (sibling == old) sibling = fresh;
     }
-    Transform::WorldPosesChanged();
+    fresh->LinkChanged();
     fresh->OnParentChanged(false);
     old->parent_ = nullptr;
     World::Unregister(old);
@@ -96,6 +96,7 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (gameObject_) gameObject_->transform()->MarkStructureChanged();
     World::OnComponentEnabledChanged(this);
 }
 

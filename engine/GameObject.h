@@ -25,7 +25,7 @@ public:
     Transform* transform() const { return static_cast<Transform*>(components_.front().get()); }
     template <class T = Transform>
     T* transformAs() const {
-        return dynamic_cast<T*>(transform());
+        return ComponentCast<T>(transform());
     }
 
     bool activeSelf() const { return activeSelf_; }
@@ -90,7 +90,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_) return t;
     return nullptr;
 }
 
@@ -105,7 +105,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     out.clear();
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_) out.push_back(t);
 }
 
 template <class T>

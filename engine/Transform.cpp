@@ -8,18 +8,30 @@
 
 namespace engine {
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+bool Transform::WorldMatrixCurrent() const {
+    if (worldMatrixAt_ == 0) return false;
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->poseStamp_ > worldMatrixAt_) return false;
+    return true;
+}
+
+const Matrix4x4& Transform::WorldMatrix() const {
     if (worldMatrixEpoch_ == worldEpoch_) return worldMatrix_;
+    if (WorldMatrixCurrent()) {
+        worldMatrixEpoch_ = worldEpoch_;
+        return worldMatrix_;
+    }
     Matrix4x4 m = localMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
     worldMatrix_ = m;
     worldMatrixEpoch_ = worldEpoch_;
-    return m;
+    worldMatrixAt_ = worldEpoch_;
+    return worldMatrix_;
 }
 
 Vector3 Transform::position() const {
     if (!parent_) return localPosition_;
-    return parent_->localToWorldMatrix().MultiplyPoint(localPosition_);
+    return parent_->WorldMatrix().MultiplyPoint(localPosition_);
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -115,7 +127,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         s.erase(std::find(s.begin(), s.end(), this));
     }
     parent_ = newParent;
-    WorldPosesChanged();
+    LinkChanged();
+    MarkStructureChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);

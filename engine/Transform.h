@@ -46,7 +46,7 @@ public:
         }
         return localMatrix_;
     }
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return WorldMatrix(); }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
@@ -74,16 +74,29 @@ public:
     virtual void OnParentChanging() {}
     virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
+    // Caches that follow a chain of ancestors (a graphic's canvas, groups and masks) check these
+    // instead of searching the chain again. The engine stamps a transform with a fresh count when
+    // its parent link is made or broken, or when a component of its object is added, removed,
+    // destroyed, enabled or disabled; a cache filled at count N stays true while no transform on
+    // its chain has a stamp above N.
+    uint64_t structureStamp() const { return structureStamp_; }
+    static uint64_t structureCount() { return structureCount_; }
+    void MarkStructureChanged() { structureStamp_ = ++structureCount_; }
+
 private:
     friend class GameObject;
     friend class World;
     Vector3 localPosition_{};
     // Poses are read far more often than they change (every note's checks and the drawing read
     // them each frame), so a transform keeps what it derives from them: the rotation of its
-    // angles and its local matrix until its own pose changes, its world matrix until any pose or
-    // parent in the world changes (one world-wide count, so a change above a transform needs no
-    // walk down the hierarchy). All are computed as they were before, so results are bit for bit
-    // the same. A write of the value already held changes nothing.
+    // angles and its local matrix until its own pose changes, its world matrix until its own pose
+    // or that of a transform above it changes, or a parent link on the way is made or broken.
+    // Each such change stamps the transform with a fresh world-wide count; while the count has
+    // not moved a kept matrix is taken as it is, otherwise the walk up the parents compares their
+    // stamps with the count the matrix was computed at (a change above a transform needs no walk
+    // down the hierarchy, and a note moving leaves its container's matrix alone). All are
+    // computed as they were before, so results are bit for bit the same. A write of the value
+    // already held changes nothing.
     void Store(Vector3& field, Vector3 value) {
         if (std::memcmp(&field, &value, sizeof value) == 0) return;
         field = value;
@@ -97,11 +110,16 @@ private:
     }
     void PoseChanged() {
         localMatrixValid_ = false;
-        WorldPosesChanged();
+        LinkChanged();
     }
-    // Any parent link in the world was made or broken.
-    static void WorldPosesChanged() { ++worldEpoch_; }
+    // This transform's parent link was made or broken (or it took another's place).
+    void LinkChanged() { poseStamp_ = ++worldEpoch_; }
+    bool WorldMatrixCurrent() const;
+    // The kept world matrix, brought up to date.
+    const Matrix4x4& WorldMatrix() const;
     static inline uint64_t worldEpoch_ = 1;
+    static inline uint64_t structureCount_ = 1;
+    uint64_t structureStamp_ = 0;
 
     Vector3 localEuler_{};
     Quaternion localRotation_ = Quaternion::Euler({});
@@ -109,7 +127,9 @@ private:
     mutable Matrix4x4 localMatrix_;
     mutable bool localMatrixValid_ = false;
     mutable Matrix4x4 worldMatrix_;
-    mutable uint64_t worldMatrixEpoch_ = 0;  // the world count it was computed at
+    mutable uint64_t worldMatrixEpoch_ = 0;  // the world count it was last found current at
+    mutable uint64_t worldMatrixAt_ = 0;     // the world count it was computed at (0: never)
+    uint64_t poseStamp_ = 0;                 // the world count of its last pose or link change
     Transform* parent_ = nullptr;          // engine-maintained; cleared when either side goes
     std::vector<Transform*> children_;     // in sibling order
 };

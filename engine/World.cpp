@@ -69,7 +69,8 @@ GameObject* World::NewObject(const std::string& name, Transform* parent) {
     OnAttached(raw);
     if (parent) {
         raw->parent_ = parent;
-        Transform::WorldPosesChanged();
+        raw->LinkChanged();
+        raw->MarkStructureChanged();
         parent->children_.push_back(raw);
         go->sceneId_ = parent->gameObject()->sceneId_;
         go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
@@ -79,6 +80,7 @@ GameObject* World::NewObject(const std::string& name, Transform* parent) {
 
 void World::OnAttached(Component* c) {
     GameObject* go = c->gameObject_;
+    go->transform()->MarkStructureChanged();
     if (!Hooked(go)) return;
     c->dispatchIndex_ = static_cast<int>(W().components.size());
     W().components.push_back(c);
@@ -205,7 +207,8 @@ GameObject* World::CloneTree(const GameObject* src,
     for (Transform* child : src->transform()->children_) {
         GameObject* cc = CloneTree(child->gameObject_, map);
         cc->transform()->parent_ = dst->transform();
-        Transform::WorldPosesChanged();
+        cc->transform()->LinkChanged();
+        cc->transform()->MarkStructureChanged();
         dst->transform()->children_.push_back(cc->transform());
     }
     return dst;
@@ -234,7 +237,8 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
         Transform* t = copy->transform();
         t->OnParentChanging();
         t->parent_ = parent;
-        Transform::WorldPosesChanged();
+        t->LinkChanged();
+        t->MarkStructureChanged();
         parent->children_.push_back(t);
         if (worldPositionStays) {
             t->SetPosition(worldPos);
@@ -339,6 +343,7 @@ void World::Destroy(Object* target, float delay) {
             return;
         }
         c->destroyPending_ = true;
+        c->gameObject_->transform()->MarkStructureChanged();
     }
     W().pendingDestroy.push_back(target->handle());
 }
@@ -392,7 +397,7 @@ void World::DestroyNow(GameObject* go) {
         auto& s = p->children_;
         s.erase(std::find(s.begin(), s.end(), go->transform()));
         go->transform()->parent_ = nullptr;
-        Transform::WorldPosesChanged();
+        go->transform()->LinkChanged();
     }
     DeleteTree(go);
 }
@@ -401,7 +406,7 @@ void World::DeleteTree(GameObject* go) {
     auto kids = go->transform()->children_;
     for (Transform* child : kids) {
         child->parent_ = nullptr;
-        Transform::WorldPosesChanged();
+        child->LinkChanged();
         DeleteTree(child->gameObject_);
     }
     go->transform()->children_.clear();
@@ -428,6 +433,7 @@ void World::DestroyNow(Component* c) {
             list.erase(it);
             break;
         }
+    go->transform()->MarkStructureChanged();
 }
 
 void World::Unregister(GameObject* go) {

@@ -1,10 +1,12 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
 #include "engine/Borrowed.h"
+#include "engine/ComponentIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -37,17 +39,23 @@ struct Item {
     float z;
     const Renderer* renderer;
     const CanvasBatch* batch;
+    int corners;  // a sprite's place in FrameLists::corners
+};
+
+// A sprite's corners on the screen, projected once: to see whether it shows, then to draw it.
+struct ScreenCorners {
+    Vector2 at[4];
 };
 
 // Lists a frame's build fills, kept from frame to frame so that drawing allocates nothing.
 struct FrameLists {
     std::vector<CanvasBatch> batches;
     std::vector<Camera*> cameras;
-    std::vector<Renderer*> found;
     std::vector<Renderer*> renderers;
     std::vector<SpriteMask*> masks;
     std::vector<Item> items;
     std::vector<Item> itemScratch;
+    std::vector<ScreenCorners> corners;
 };
 
 struct State {
@@ -76,11 +84,38 @@ DrawCommand ClearCommand(Color c) {
     return cmd;
 }
 
-void Project(DrawCommand& cmd, const Camera& cam, const Matrix4x4& m, const Rect& r) {
+void Corners(Vector3 (&world)[4], const Matrix4x4& m, const Rect& r) {
     Vector3 local[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+    for (int i = 0; i < 4; ++i) world[i] = m.MultiplyPoint(local[i]);
+}
+
+void Project(DrawCommand& cmd, const Camera& cam, const Matrix4x4& m, const Rect& r) {
+    Vector3 world[4];
+    Corners(world, m, r);
     Vector2 s[4];
-    for (int i = 0; i < 4; ++i) s[i] = cam.WorldToScreenPoint(m.MultiplyPoint(local[i])).xy();
+    for (int i = 0; i < 4; ++i) s[i] = cam.WorldToScreenPoint(world[i]).xy();
     SetCorners(cmd, s);
+}
+
+// The world rectangle a camera shows, a few pixels wider all round so that what is left out
+// for lying beyond it is off the screen however the projection rounds; none for a camera that
+// shows nothing.
+std::optional<Rect> ViewWithMargin(const Camera& cam) {
+    Vector3 lo = cam.ViewportToWorldPoint({0, 0, 0}), hi = cam.ViewportToWorldPoint({1, 1, 0});
+    if (!(hi.x > lo.x) || !(hi.y > lo.y)) return std::nullopt;
+    const float margin = 4.0f * cam.unitsPerPixel();
+    return Rect(lo.x - margin, lo.y - margin, hi.x - lo.x + 2 * margin, hi.y - lo.y + 2 * margin);
+}
+
+// Whether a rectangle of a sprite's local plane, placed by `m`, lies wholly beyond `view`: its
+// world box is the centre's image widened by the matrix's spread of the half sizes.
+bool Beyond(const Matrix4x4& m, const Rect& r, const Rect& view) {
+    const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
+    const float hx = r.width * 0.5f, hy = r.height * 0.5f;
+    const float x = m.m[0] * cx + m.m[4] * cy + m.m[12], y = m.m[1] * cx + m.m[5] * cy + m.m[13];
+    const float ex = std::fabs(m.m[0]) * hx + std::fabs(m.m[4]) * hy;
+    const float ey = std::fabs(m.m[1]) * hx + std::fabs(m.m[5]) * hy;
+    return x + ex < view.xMin() || y + ey < view.yMin() || x - ex > view.xMax() || y - ey > view.yMax();
 }
 
 std::optional<Rect> MaskClip(const Camera& cam, const std::vector<SpriteMask*>& masks) {
@@ -98,8 +133,27 @@ std::optional<Rect> MaskClip(const Camera& cam, const std::vector<SpriteMask*>& 
     return Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y));
 }
 
-void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const std::vector<SpriteMask*>& masks, DrawList& out) {
-    if (!sr.sprite) return;
+// The clip of the sprites shown inside masks, worked out for a camera when its first such sprite draws.
+class LazyMaskClip {
+public:
+    LazyMaskClip(const Camera& cam, const std::vector<SpriteMask*>& masks) : cam_(cam), masks_(masks) {}
+    const std::optional<Rect>& get() {
+        if (!done_) {
+            clip_ = MaskClip(cam_, masks_);
+            done_ = true;
+        }
+        return clip_;
+    }
+
+private:
+    const Camera& cam_;
+    const std::vector<SpriteMask*>& masks_;
+    std::optional<Rect> clip_;
+    bool done_ = false;
+};
+
+void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const ScreenCorners& corners, LazyMaskClip& maskClip,
+                DrawList& out) {
     DrawCommand cmd = MakeDrawCommand();
     cmd.kind = DrawKind::Sprite;
     cmd.objectName = sr.name();
@@ -110,7 +164,7 @@ void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const std::vector<S
     cmd.uv = sr.sprite->rect;
     cmd.flipX = sr.flipX;
     cmd.flipY = sr.flipY;
-    Project(cmd, cam, sr.transform()->localToWorldMatrix(), sr.localRect());
+    SetCorners(cmd, corners.at);
     if (sr.drawMode == SpriteDrawMode::Sliced) {
         Vector4 b = sr.sprite->border;
         if (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0) {
@@ -119,7 +173,7 @@ void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const std::vector<S
             cmd.borderScale = 1.0f / (sr.sprite->pixelsPerUnit * cam.unitsPerPixel());
         }
     }
-    if (sr.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) cmd.clip = MaskClip(cam, masks);
+    if (sr.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) cmd.clip = maskClip.get();
     out.push_back(std::move(cmd));
 }
 
@@ -187,9 +241,10 @@ void Render::BuildFrame(DrawList& list) {
     FrameLists& spare = S().spare;
     Borrowed<CanvasBatch> batchList(spare.batches);
     Borrowed<Camera*> cameraList(spare.cameras);
-    Borrowed<Renderer*> found(spare.found), renderers(spare.renderers);
+    Borrowed<Renderer*> renderers(spare.renderers);
     Borrowed<SpriteMask*> maskList(spare.masks);
     Borrowed<Item> items(spare.items), itemScratch(spare.itemScratch);
+    Borrowed<ScreenCorners> corners(spare.corners);
     const std::vector<CanvasBatch>& batches = *batchList;
     const std::vector<SpriteMask*>& masks = *maskList;
 
@@ -198,32 +253,52 @@ void Render::BuildFrame(DrawList& list) {
     UiSystem::Batches(*batchList);
     Camera::GetAllCameras(*cameraList);
     if (cameraList->empty()) list.push_back(ClearCommand(Color::black()));
-    FindObjectsOfType(*found);
     renderers->clear();
     maskList->clear();
-    for (Renderer* r : *found) {
+    // Straight from the world's kept list of renderers, which is not copied first.
+    for (const ComponentIndex::Entry& e : ComponentIndex::Of<Renderer>()) {
+        auto* r = static_cast<Renderer*>(e.typed);
         if (!r->isActiveAndEnabled()) continue;
-        if (auto* m = dynamic_cast<SpriteMask*>(r)) maskList->push_back(m);
+        if (auto* m = ComponentCast<SpriteMask>(r)) maskList->push_back(m);
         else renderers->push_back(r);
     }
     for (Camera* cam : *cameraList) {
         if (cam->clearFlags == Camera::ClearFlags::SolidColor) list.push_back(ClearCommand(cam->backgroundColor));
         items->clear();
+        corners->clear();
+        const std::optional<Rect> view = ViewWithMargin(*cam);
         for (Renderer* r : *renderers) {
             int layer = r->gameObject()->layer;
             if (layer < 0 || layer > 31 || !(cam->cullingMask & (1 << layer))) continue;
+            int cornersAt = -1;
+            // Sprites without a picture draw nothing, and those beyond the camera's view are
+            // left out before they are projected and sorted.
+            if (const auto* sr = ComponentCast<SpriteRenderer>(r)) {
+                if (!sr->sprite) continue;
+                const Matrix4x4 m = sr->transform()->localToWorldMatrix();
+                const Rect local = sr->localRect();
+                if (view && Beyond(m, local, *view)) continue;
+                Vector3 world[4];
+                Corners(world, m, local);
+                ScreenCorners& c = corners->emplace_back();
+                for (int i = 0; i < 4; ++i) c.at[i] = cam->WorldToScreenPoint(world[i]).xy();
+                cornersAt = static_cast<int>(corners->size()) - 1;
+            }
             items->push_back({SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder,
-                              r->transform()->position().z, r, nullptr});
+                              r->transform()->position().z, r, nullptr, cornersAt});
         }
         for (const CanvasBatch& b : batches)
-            if (!b.overlay && b.camera == cam) items->push_back({b.sortingLayer, b.sortingOrder, b.depth, nullptr, &b});
+            if (!b.overlay && b.camera == cam) items->push_back({b.sortingLayer, b.sortingOrder, b.depth, nullptr, &b, -1});
         StableSort(*items, *itemScratch, [](const Item& a, const Item& b) {
             return std::make_tuple(a.layer, a.order, -a.z) < std::make_tuple(b.layer, b.order, -b.z);
         });
+        LazyMaskClip maskClip(*cam, masks);
         for (const Item& it : *items) {
             if (it.batch) UiSystem::EmitBatch(*it.batch, list);
-            else if (auto* sr = dynamic_cast<const SpriteRenderer*>(it.renderer)) EmitSprite(*sr, *cam, masks, list);
-            else if (auto* ps = dynamic_cast<const ParticleSystem*>(it.renderer)) EmitParticles(*ps, *cam, list);
+            else if (it.corners >= 0)
+                EmitSprite(*static_cast<const SpriteRenderer*>(it.renderer), *cam, (*corners)[static_cast<size_t>(it.corners)],
+                           maskClip, list);
+            else if (auto* ps = ComponentCast<ParticleSystem>(it.renderer)) EmitParticles(*ps, *cam, list);
         }
     }
     for (const CanvasBatch& b : batches)

@@ -41,7 +41,7 @@ template <class I>
 GameObject* HandlerOf(GameObject* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
         for (const auto& c : t->gameObject()->components())
-            if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return t->gameObject();
+            if (ComponentCast<I>(c.get()) && c->isActiveAndEnabled()) return t->gameObject();
     return nullptr;
 }
 
@@ -51,12 +51,12 @@ bool Execute(GameObject* go, F fn) {
     if (!go) return false;
     std::vector<Ref<Component>> targets;
     for (const auto& c : go->components())
-        if (dynamic_cast<I*>(c.get())) targets.emplace_back(c.get());
+        if (ComponentCast<I>(c.get())) targets.emplace_back(c.get());
     bool any = false;
     for (auto& ref : targets) {
         Component* c = ref.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        fn(*dynamic_cast<I*>(c));
+        fn(*ComponentCast<I>(c));
         any = true;
     }
     return any;

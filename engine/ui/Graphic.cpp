@@ -8,10 +8,11 @@ namespace engine {
 
 RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->transformAs<RectTransform>() : nullptr; }
 
-Canvas* Graphic::canvas() const {
-    for (const Transform* t = transform(); t; t = t->parent())
-        if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
-    return nullptr;
+Canvas* Graphic::canvas() const { return gameObject() ? chain().canvas() : nullptr; }
+
+const GraphicChain& Graphic::chain() const {
+    if (gameObject()) chain_.Refresh(gameObject());
+    return chain_;
 }
 
 Color Graphic::DrawColor(float groupAlpha) const {

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/GraphicChain.h"
 
 namespace engine {
 
@@ -34,6 +35,8 @@ public:
     RectTransform* rectTransform() const;
     // The nearest canvas above (or on) the object, or null.
     Canvas* canvas() const;
+    // Its canvas, groups and masks, kept between frames and searched again after a change.
+    const GraphicChain& chain() const;
     // The colour drawn: color x tint, alpha times the groups' alpha.
     Color DrawColor(float groupAlpha) const;
 
@@ -52,6 +55,7 @@ private:
     float fadeElapsed_ = 0;
     bool fadeUnscaled_ = true;
     bool fading_ = false;
+    mutable GraphicChain chain_;
 };
 
 }  // namespace engine

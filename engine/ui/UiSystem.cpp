@@ -62,24 +62,16 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // The clip of the masks above a graphic (not its own), if any.
 std::optional<Rect> ClipOf(const Graphic* g, const Camera* cam) {
     std::optional<Rect> clip;
-    for (const Transform* t = g->transform()->parent(); t; t = t->parent()) {
-        GameObject* go = t->gameObject();
-        bool masks = false;
-        if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) masks = true;
-        if (auto* m = go->GetComponent<Mask>(); m && m->enabled()) masks = true;
-        if (!masks) continue;
-        auto* rt = dynamic_cast<const RectTransform*>(t);
-        if (!rt) continue;
+    for (const RectTransform* rt : g->chain().masks()) {
         Rect box = *ScreenBox(rt, cam);
         clip = clip ? Intersect(*clip, box) : box;
-        if (go->GetComponent<Canvas>()) break;
     }
     return clip;
 }
 
 bool HiddenMaskGraphic(const Graphic* g) {
-    auto* m = g->gameObject()->GetComponent<Mask>();
-    return m && m->enabled() && !m->showMaskGraphic;
+    const Mask* m = g->chain().ownMask();
+    return m && !m->showMaskGraphic;
 }
 
 }  // namespace
@@ -145,7 +137,7 @@ void UiSystem::EmitBatch(const CanvasBatch& batch, DrawList& out) {
         Vector2 o = ToScreen(batch.camera, rt->TransformPoint({0, 0, 0}));
         Vector2 x = ToScreen(batch.camera, rt->TransformPoint({1, 0, 0}));
         ctx.pixelsPerUnit = Vector2::Distance(o, x);
-        ctx.alpha = GroupStateOf(g->gameObject()).alpha;
+        ctx.alpha = g->chain().groupState().alpha;
         ctx.sortingLayer = batch.sortingLayer;
         ctx.sortingOrder = batch.sortingOrder;
         ctx.clip = ClipOf(g, batch.camera);
@@ -172,7 +164,7 @@ void UiSystem::RaycastAll(Vector2 screen, std::vector<UiRaycastResult>& hits) {
             RectTransform* rt = g->rectTransform();
             if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(rt, screen, b->camera)) continue;
             if (auto clip = ClipOf(g, b->camera); clip && !clip->Contains(screen)) continue;
-            if (!GroupStateOf(g->gameObject()).blocksRaycasts) continue;
+            if (!g->chain().groupState().blocksRaycasts) continue;
             UiRaycastResult r;
             r.graphic = g;
             r.gameObject = g->gameObject();

@@ -316,4 +316,59 @@ TEST_F(DrawListTest, ParticlesDrawWhilePlayingAndStopWhenTheirLivesEnd) {
     EXPECT_TRUE(ps->isStopped());
 }
 
+// The camera shows x in [-3.6, 3.6] and y in [-6.4, 6.4]; the square is one unit across.
+TEST_F(DrawListTest, SpritesBeyondTheCameraMakeNoCommand) {
+    struct Case {
+        const char* name;
+        Vector3 at;
+        float scale;
+        float turn;  // degrees about z
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"Centre", {0, 0, 0}, 1, 0, true},
+        {"OverTheRightEdge", {4.05f, 0, 0}, 1, 0, true},
+        {"TenPixelsBeyondTheRight", {4.2f, 0, 0}, 1, 0, false},
+        {"TurnedSoACornerReachesIn", {4.2f, 0, 0}, 1, 45, true},
+        {"TenPixelsBelow", {0, -7.0f, 0}, 1, 0, false},
+        {"FarAbove", {0, 20, 0}, 1, 0, false},
+        {"FarLeft", {-30, 3, 0}, 1, 0, false},
+        {"CentreBeyondButLargeEnough", {5, 0, 0}, 4, 0, true},
+        {"CornerOverlap", {-4.0f, 6.8f, 0}, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SpriteRenderer* sr = AddSprite(c.name, 0, c.at);
+        sr->transform()->SetLocalScale({c.scale, c.scale, 1});
+        sr->transform()->SetLocalEulerAngles({0, 0, c.turn});
+    }
+    Step();
+    const std::vector<std::string> drawn = Names(DrawKind::Sprite);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), c.name), c.drawn ? 1 : 0);
+    }
+}
+
+TEST_F(DrawListTest, ACulledSpriteReturnsWhenItsParentOrTheCameraMoves) {
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->SetPosition({-20, 0, 0});
+    SpriteRenderer* child = AddSprite("Child", 0, {-20, 0, 0});
+    child->transform()->SetParent(holder->transform());
+    AddSprite("FarRight", 0, {30, 0, 0});
+    Step();
+    EXPECT_TRUE(Names(DrawKind::Sprite).empty());
+
+    holder->transform()->SetPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(Names(DrawKind::Sprite), std::vector<std::string>{"Child"});
+
+    camera->transform()->SetPosition({30, 0, -10});
+    Step();
+    EXPECT_EQ(Names(DrawKind::Sprite), std::vector<std::string>{"FarRight"});
+    for (const DrawCommand& cmd : Render::lastFrame()) {
+        if (cmd.kind != DrawKind::Sprite) continue;
+        EXPECT_NEAR(cmd.screenRect.center().x, 360, 0.01f) << "drawn where the moved camera puts it";
+    }
+}
+
 }  // namespace
