@@ -13,7 +13,8 @@ std::vector<std::string> SongContentCheck::MissingParts(const Song& song) {
     if (!engine::Resources::HasPrefab("maps/" + song.id)) missing.push_back("maps/" + song.id);
     // A chart downloaded into the data folder is read before the content's.
     const std::string chart = song.GetFileId();
-    if (!ImageDownloader::isFileExist("/" + chart + ".json") && !engine::Resources::FindFile("Level/" + chart, {".json"}))
+    if (!ImageDownloader::isFileExist("/" + chart + ".json") &&
+        !engine::Resources::FindFile("Level/" + chart, {".json"}))
         missing.push_back("Level/" + chart);
     if (!MusicPlayer::TrackFile(song.InstClipName())) missing.push_back("MusicData/" + song.InstClipName());
     if (song.hasVocal && !MusicPlayer::TrackFile(song.VoicesClipName()))

@@ -14,7 +14,7 @@
 namespace game {
 
 class SongContentCheck {
-public:
+  public:
     // The resource paths of the parts of a song in the build that are missing, in the order stage,
     // chart, instrumental, vocals; empty when all are there or the song comes from an asset pack.
     static std::vector<std::string> MissingParts(const Song& song);
