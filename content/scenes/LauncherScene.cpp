@@ -179,6 +179,7 @@ void BuildLauncher() {
     auto* launcher = GameObject::Create("SongLauncher")->AddComponent<game::SongLauncher>();
     launcher->columns = static_cast<int>(std::size(kDifficulties));
     RectTransform* cards = AddCardView(canvas->transform());
+    launcher->scroller = cards->parent()->gameObject()->GetComponent<engine::ScrollRect>();
     float top = kFirstCardTop - kViewTop;
     if (auto catalogue = engine::Resources::Load<game::SongData>("SongData")) {
         for (const auto& song : catalogue->listSong) {

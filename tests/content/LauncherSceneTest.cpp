@@ -14,6 +14,10 @@
 #include "core/SceneController.h"
 #include "core/Song.h"
 #include "core/SongData.h"
+#include "chart/LevelData.h"
+#include "chart/MapData.h"
+#include "chart/MusicController.h"
+#include "match/GameController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -151,6 +155,47 @@ TEST_F(LauncherSceneTest, TheKeyboardMovesTheHighlightWithinTheGridAndReturnPlay
     Key(engine::KeyCode::Left);
     Key(engine::KeyCode::Return);
     ExpectPlaying("demo-nightdrive", Difficulty::normal);
+}
+
+TEST_F(LauncherSceneTest, TheHighlightScrollsTheCardsToStayInView) {
+    auto corners = [](engine::GameObject* go) {
+        std::vector<engine::Vector3> c(4);
+        go->transformAs<engine::RectTransform>()->GetWorldCorners(c.data());
+        return c;
+    };
+    const auto view = corners(engine::GameObject::Find("Songs"));
+    const int rows = static_cast<int>(launcher->choices.size()) / 3;
+    for (int row = 1; row < rows; ++row) Key(engine::KeyCode::Down);
+    ASSERT_EQ(launcher->focused, (rows - 1) * 3);
+    auto mark = corners(launcher->choices.back().focusMark->transform()->parent()->gameObject());
+    EXPECT_GE(mark[0].y, view[0].y - 0.5f) << "the last row's buttons show";
+    EXPECT_LE(mark[1].y, view[1].y + 0.5f);
+    for (int row = 1; row < rows; ++row) Key(engine::KeyCode::Up);
+    mark = corners(launcher->choices.front().focusMark->transform()->parent()->gameObject());
+    EXPECT_LE(mark[1].y, view[1].y + 0.5f) << "and back up, the first row's";
+}
+
+TEST_F(LauncherSceneTest, ASongOfAnAssetPackPlaysOnceItsPackHasArrived) {
+    std::shared_ptr<game::Song> packed;
+    for (const auto& song : game::LevelController::ins->songData->listSong)
+        if (!song->isIncludeInBuild) packed = song;
+    ASSERT_TRUE(packed);
+    engine::GameObject::Find("Songs")->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0);
+    Step();
+    TapButton(packed->id + "-hard");
+    Step(3);
+    EXPECT_EQ(Active(), content::kLauncherScene) << "the pack is on its way";
+    StepUntilScene(game::SceneController::SCENE_GAME, 200);
+    ExpectPlaying(packed->id, Difficulty::hard);
+    auto* match = engine::FindObjectOfType<game::GameController>();
+    ASSERT_NE(match, nullptr);
+    for (int i = 0; i < 300 && !(match->musicController && match->musicController->CanStartGame()); ++i) Step();
+    ASSERT_TRUE(match->mapData);
+    EXPECT_TRUE(match->mapData->musicInst && match->mapData->musicVoice) << "the tracks come with the pack";
+    ASSERT_TRUE(match->musicController->CanStartGame());
+    ASSERT_TRUE(match->musicController->levelData);
+    EXPECT_EQ(match->musicController->levelData->bpm, 180) << "the pack's own chart, not the tutorial's";
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(LauncherSceneTest, EscapeAsksToQuit) {
