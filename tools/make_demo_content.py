@@ -9,7 +9,7 @@ content/resources can be rebuilt at any time and come out the same:
     python3 tools/make_demo_content.py --songs demo-lanterns  # only these songs' tracks
 
 Needs Python 3.11 (standard library only) and the `lame` and `sox` commands
-(`scripts/install-deps --tools` installs them). A run takes about half a minute.
+(`scripts/install-deps --tools` installs them). A run takes about two minutes.
 
 What it writes, relative to the output folder:
 
