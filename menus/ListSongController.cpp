@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "menus/RewardedUnlock.h"
+#include "menus/SongContentCheck.h"
 #include "menus/SongUI.h"
 
 namespace game {
@@ -76,8 +77,10 @@ void ListSongController::Start() {
     unlockedWeekSongs.clear();
     for (const auto& song : PlayList())
         if (song->week <= GameConfig::maxWeek) unlockedWeekSongs.push_back(song);
-    if (songData)
+    if (songData) {
+        SongContentCheck::LogMissingParts(*songData);
         for (const std::string& id : songData->listNewSongsID) AddNewSongById(id);
+    }
     reloadData();
 }
 

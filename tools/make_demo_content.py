@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
-"""Makes tapline's demo content: two short songs, a tutorial song, their charts and the effect sounds.
+"""Makes tapline's demo content: the demo songs, a tutorial song, their charts and the effect sounds.
 
 Everything is synthesised here from nothing but this script, so the files under
 content/resources can be rebuilt at any time and come out the same:
 
     python3 tools/make_demo_content.py            # writes into content/resources
     python3 tools/make_demo_content.py --out DIR  # writes into DIR (same layout) instead
+    python3 tools/make_demo_content.py --songs demo-lanterns  # only these songs' tracks
 
 Needs Python 3.11 (standard library only) and the `lame` and `sox` commands
-(`scripts/install-deps --tools` installs them). A run takes about half a minute.
+(`scripts/install-deps --tools` installs them). A run takes about two minutes.
 
 What it writes, relative to the output folder:
 
     MusicData/<id>_Inst.mp3, MusicData/<id>_Voices.mp3   instrumental and vocals of each song
     Level/<id>-easy.json, Level/<id>.json, Level/<id>-hard.json   charts of the demo songs
+    packs/<pack>/<id>...                                 charts and tracks of a song served from an asset pack
     Level/tutorial.json                                  the tutorial chart (own track "tutorial")
     Audio/<name>.wav                                     effect sounds (16-bit PCM, 44.1 kHz, mono)
 
@@ -93,6 +95,12 @@ class SongPlan:
     bitrate_voices: int = 64
     seed: int = 1
     vocals: list[VocalNote] = field(default_factory=list)
+    pack: str = ""  # asset pack (named by the song's week id) that carries the song instead of the build
+
+    def folder(self, out: Path, kind: str) -> Path:
+        """Where the song's files of one kind ("Level" or "MusicData") go: a packed song keeps
+        its charts and tracks together in its pack folder."""
+        return out / "packs" / self.pack if self.pack else out / kind
 
     @property
     def beat_seconds(self) -> float:
@@ -181,6 +189,20 @@ def _next_pitch(rng: random.Random, pool: list[int], pitch: int, chord: list[int
     return pool[i]
 
 
+# Answers that push against the beat, for the quicker songs.
+OFFBEAT_PATTERNS = [
+    [(0, 2), (3, 1), (4, 2), (6, 2), (8, 4)],
+    [(0, 1), (2, 1), (3, 2), (5, 1), (6, 2), (8, 4)],
+    [(1, 2), (3, 1), (4, 1), (5, 1), (6, 2), (8, 2), (10, 2)],
+    [(0, 3), (3, 3), (6, 2), (8, 4)],
+]
+# Long, singing lines for the slow songs.
+BALLAD_PATTERNS = [
+    [(0, 4), (4, 2), (6, 2), (8, 4)],
+    [(0, 2), (2, 2), (4, 4), (8, 4)],
+    [(0, 3), (3, 1), (4, 4), (8, 2), (10, 2)],
+]
+
 TUTORIAL_LANE_PITCH = [60, 64, 67, 72]  # the tutorial sings C E G C, one pitch per lane
 
 
@@ -215,7 +237,56 @@ def make_plans() -> list[SongPlan]:
         (40, 2, 2, True, True),
     ]
     tutorial.vocals = [VocalNote(b, n, TUTORIAL_LANE_PITCH[lane], p, h) for b, n, lane, p, h in tut]
-    return [sunrise, night, tutorial]
+    return [sunrise, night, tutorial] + make_week_plans()
+
+
+MAJOR = [0, 2, 4, 5, 7, 9, 11]
+MINOR = [0, 2, 3, 5, 7, 8, 10]
+
+
+def key_of(tonic: int, mode: list[int]) -> list[int]:
+    return [(tonic + step) % 12 for step in mode]
+
+
+def make_week_plans() -> list[SongPlan]:
+    """The songs of the later weeks: shorter and at a lower bitrate than the first two, each in a
+    key, tempo and rhythm of its own, from a slow ballad to a 180 bpm sprint."""
+    def plan(id_, name, bpm, style, chords, blocks, segments, vowels, seed, pack=""):
+        return SongPlan(id=id_, name=name, singer="Tapline Demo Band", bpm=bpm, style=style, chords=chords,
+                        intro_bars=2, outro_bars=2, blocks=list(blocks), segments=segments, vowels=vowels,
+                        bitrate_inst=64, bitrate_voices=56, seed=seed, pack=pack)
+
+    lanterns = plan("demo-lanterns", "Paper Lanterns", 90, "sunrise",
+                    [triad(53), triad(48), triad(50, True), triad(46)],  # F C Dm Bb
+                    "OPOPOP", [("verse", 2), ("chorus", 4)], ("oo", "ah"), 13)
+    compose(lanterns, key_of(5, MAJOR), 60, 74, BALLAD_PATTERNS)
+
+    tideline = plan("demo-tideline", "Tideline", 115, "nightdrive",
+                    [triad(52, True), triad(48), triad(43), triad(50)],  # Em C G D
+                    "OPOPOPOP", [("verse", 4), ("chorus", 4)], ("oh", "ah"), 23)
+    compose(tideline, key_of(4, MINOR), 59, 74, SUNRISE_PATTERNS)
+
+    neon = plan("demo-neonrain", "Neon Rain", 128, "nightdrive",
+                [triad(43, True), triad(39), triad(46), triad(41)],  # Gm Eb Bb F
+                "OPOPOPOP", [("verse", 4), ("chorus", 4)], ("eh", "oh"), 31)
+    compose(neon, key_of(7, MINOR), 55, 70, NIGHTDRIVE_PATTERNS)
+
+    copper = plan("demo-copperhill", "Copper Hill", 155, "sunrise",
+                  [triad(45), triad(52), triad(54, True), triad(50)],  # A E F#m D
+                  "OPOPOPOPOP", [("verse", 4), ("chorus", 4), ("tag", 2)], ("ah", "oo"), 47)
+    compose(copper, key_of(9, MAJOR), 61, 76, OFFBEAT_PATTERNS)
+
+    skyline = plan("demo-skyline", "Skyline Sprint", 168, "nightdrive",
+                   [triad(47, True), triad(43), triad(50), triad(45)],  # Bm G D A
+                   "OPOPOPOPOP", [("verse", 4), ("chorus", 4), ("finale", 2)], ("oh", "eh"), 59)
+    compose(skyline, key_of(11, MINOR), 59, 74, OFFBEAT_PATTERNS)
+
+    afterglow = plan("demo-afterglow", "Afterglow", 180, "sunrise",
+                     [triad(48), triad(55), triad(57, True), triad(53)],  # C G Am F
+                     "OPOPOPOPOPOP", [("verse", 4), ("chorus", 4), ("finale", 4)], ("ah", "eh"), 67,
+                     pack="week-summit")
+    compose(afterglow, key_of(0, MAJOR), 60, 76, NIGHTDRIVE_PATTERNS)
+    return [lanterns, tideline, neon, copper, skyline, afterglow]
 
 
 # --------------------------------------------------------------------------------------------
@@ -405,7 +476,10 @@ def chart_document(plan: SongPlan, notes: list[Note], difficulty: str, speed_off
         start_beat = (plan.intro_bars + 2 * block) * 4
         block += count
         end_beat = (plan.intro_bars + 2 * block) * 4
-        bounds.append((name, plan.time_of(start_beat), plan.time_of(end_beat)))
+        start = plan.time_of(start_beat)
+        if not bounds:  # the first note may round to just before the first beat
+            start = min(start, round_time(start))
+        bounds.append((name, start, plan.time_of(end_beat)))
     segments = []
     for name, start, end in bounds:
         seg_rows = [r for r in ordered if start - 1e-6 <= r[0].time < end - 1e-6]
@@ -898,7 +972,8 @@ def make_song_audio(plan: SongPlan, out: Path, work: Path) -> None:
     write_wav(inst_wav, inst, gain)
     write_wav(dry_wav, voices, gain * 0.8)
     add_reverb(dry_wav, voices_wav)
-    music = out / "MusicData"
+    music = plan.folder(out, "MusicData")
+    music.mkdir(parents=True, exist_ok=True)
     encode(inst_wav, music / f"{plan.id}_Inst.mp3", plan.bitrate_inst)
     encode(voices_wav, music / f"{plan.id}_Voices.mp3", plan.bitrate_voices)
     verify_mp3(music / f"{plan.id}_Inst.mp3", inst_wav, plan.time_of(0), work)
@@ -906,7 +981,8 @@ def make_song_audio(plan: SongPlan, out: Path, work: Path) -> None:
 
 
 def make_charts(plan: SongPlan, out: Path) -> None:
-    level = out / "Level"
+    level = plan.folder(out, "Level")
+    level.mkdir(parents=True, exist_ok=True)
     if plan.style == "tutorial":
         notes = []
         for v in plan.vocals:
@@ -977,6 +1053,11 @@ def make_effects(out: Path) -> list[str]:
     buzz = low_pass(noise(rng, len(thud)), 0.2)
     sounds["missnote1"] = [a + b * 0.5 * math.exp(-i / SR * 18) for i, (a, b) in enumerate(zip(thud, buzz))]
     sounds["pixelText"] = sfx_blip(740, 0.06, 0.9, level=0.35)  # the dialogue's typing blip
+    # Button sounds: a plain tick, a rising pair that confirms, a falling pair that backs out.
+    sounds["se_bt"] = sfx_blip(1200, 0.05, 0.5, level=0.45)
+    sounds["se_bt_ok"] = sfx_join((0, sfx_blip(988, 0.06, 0.3, level=0.5)), (0.05, sfx_blip(1480, 0.12, 0.3, level=0.5)))
+    sounds["se_bt_cancel"] = sfx_join((0, sfx_blip(660, 0.07, 0.4, level=0.5)),
+                                      (0.06, sfx_blip(440, 0.14, 0.4, sweep=-0.2, level=0.5)))
     for name, samples in sounds.items():
         write_wav(audio / f"{name}.wav", samples)
     return sorted(sounds)
@@ -991,6 +1072,8 @@ def main() -> int:
     parser.add_argument("--out", type=Path, default=repo / "content" / "resources",
                         help="resources folder to write into (default: content/resources)")
     parser.add_argument("--charts-only", action="store_true", help="write the charts and nothing else")
+    parser.add_argument("--songs", nargs="+", metavar="ID",
+                        help="make the tracks of these songs only (every chart and effect is still written)")
     args = parser.parse_args()
     for tool in ("lame", "sox"):
         if not args.charts_only and shutil.which(tool) is None:
@@ -1007,6 +1090,8 @@ def main() -> int:
         return 0
     with tempfile.TemporaryDirectory(prefix="tapline-content-") as tmp:
         for plan in plans:
+            if args.songs and plan.id not in args.songs:
+                continue
             print(f"audio {plan.id} ({plan.length_seconds:.1f} s)")
             make_song_audio(plan, out, Path(tmp))
     print("effects:", ", ".join(make_effects(out)))

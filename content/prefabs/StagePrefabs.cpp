@@ -1,17 +1,24 @@
 #include "content/prefabs/StagePrefabs.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "chart/Character.h"
 #include "chart/MapData.h"
 #include "content/prefabs/CharacterPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "platform/packs/AssetPackDelivery.h"
 
 namespace content {
 namespace {
@@ -89,8 +96,31 @@ const std::vector<StageLook>& Looks() {
     static const std::vector<StageLook> looks = {
         {"demo-sunrise", "sunrise", "Grelt", 0.0f, 0, SunriseTuning()},
         {"demo-nightdrive", "nightdrive", "Morvask", 0.5f, 10, NightDriveTuning()},
+        {"demo-lanterns", "sunrise", "Grelt", 0.0f, 0, SunriseTuning()},
+        {"demo-tideline", "nightdrive", "Morvask", 0.5f, 10, NightDriveTuning()},
+        {"demo-neonrain", "nightdrive", "Morvask", 0.5f, 10, NightDriveTuning()},
+        {"demo-copperhill", "sunrise", "Grelt", 0.0f, 0, SunriseTuning()},
+        {"demo-skyline", "nightdrive", "Morvask", 0.5f, 10, NightDriveTuning()},
+        {"demo-afterglow", "sunrise", "Grelt", 0.0f, 0, SunriseTuning()},
+        {"tutorial", "sunrise", "Grelt", 0.0f, 0, SunriseTuning()},
     };
     return looks;
+}
+
+// Songs served from an asset pack instead of the build: the pack (named by the song's week id)
+// carries the song's charts and tracks, and its stage is "packs/<pack>/<song id>".
+struct PackedSong {
+    const char* songId;
+    const char* pack;
+};
+constexpr PackedSong kPackedSongs[] = {
+    {"demo-afterglow", "week-summit"},
+};
+
+const PackedSong* PackOf(const std::string& songId) {
+    for (const PackedSong& packed : kPackedSongs)
+        if (songId == packed.songId) return &packed;
+    return nullptr;
 }
 
 const StageLook* LookOf(const std::string& songId) {
@@ -125,6 +155,43 @@ void BuildStage(GameObject& root, const StageLook& look) {
     stage->mapDataConfig = look.config;
 }
 
+// The pack's charts (easy, normal, hard) and tracks onto the stage, from the first folder the pack
+// is found in; whatever is missing is logged, and the match falls back as for any song.
+void AttachPackContent(game::MapData& stage, const PackedSong& packed) {
+    std::optional<std::filesystem::path> folder;
+    for (const auto& candidate : platform::AssetPackDelivery::CandidateFolders(packed.pack)) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(candidate, ec)) {
+            folder = candidate;
+            break;
+        }
+    }
+    const std::string song = packed.songId;
+    if (!folder) {
+        engine::Debug::LogError("Stage of " + song + ": asset pack " + packed.pack + " is not on this device");
+        return;
+    }
+    for (const char* suffix : {"-easy", "", "-hard"}) {
+        const std::filesystem::path file = *folder / (song + suffix + ".json");
+        std::string error;
+        auto text = engine::Files::ReadAll(file, &error);
+        if (!text) {
+            engine::Debug::LogError("Stage of " + song + ": chart " + file.string() + " cannot be read (" + error + ")");
+            stage.noteDatas.push_back(nullptr);
+            continue;
+        }
+        auto chart = std::make_shared<engine::TextAsset>();
+        chart->name = song + suffix;
+        chart->text = std::move(*text);
+        stage.noteDatas.push_back(std::move(chart));
+    }
+    stage.musicInst = engine::AudioClip::LoadFile(*folder / (song + "_Inst.mp3"));
+    stage.musicVoice = engine::AudioClip::LoadFile(*folder / (song + "_Voices.mp3"));
+    if (!stage.musicInst || !stage.musicVoice)
+        engine::Debug::LogError("Stage of " + song + ": the tracks in asset pack " + packed.pack +
+                                " cannot be decoded");
+}
+
 }  // namespace
 
 std::string StageBackdropArt(const std::string& songId) {
@@ -138,9 +205,18 @@ std::string StageOpponent(const std::string& songId) {
 }
 
 void RegisterStagePrefabs() {
-    for (const StageLook& look : Looks())
+    for (const StageLook& look : Looks()) {
+        if (const PackedSong* packed = PackOf(look.songId)) {
+            engine::Resources::RegisterPrefab(std::string("packs/") + packed->pack + "/" + look.songId,
+                                              [&look, packed](GameObject& root) {
+                                                  BuildStage(root, look);
+                                                  AttachPackContent(*root.GetComponent<game::MapData>(), *packed);
+                                              });
+            continue;
+        }
         engine::Resources::RegisterPrefab(std::string("maps/") + look.songId,
                                           [&look](GameObject& root) { BuildStage(root, look); });
+    }
 }
 
 }  // namespace content

@@ -1,7 +1,8 @@
 #pragma once
 // The stages of the demo songs, "maps/<song id>": a backdrop, the player's character on the right,
 // the opponent on the left and the companion dancing between them, the note look of the default
-// skin and the tuning of each difficulty. Laid out for the portrait screen with the match's camera
+// skin and the tuning of each difficulty. A song served from an asset pack has its stage at
+// "packs/<pack>/<song id>" instead, carrying the pack's charts and tracks. Laid out for the portrait screen with the match's camera
 // (3.2 world units either side of the centre at the reference 9:16 screen).
 
 #include <string>

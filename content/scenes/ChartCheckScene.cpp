@@ -1,12 +1,15 @@
 #include "content/scenes/ChartCheckScene.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "chart/IMatchLink.h"
 #include "chart/LevelData.h"
+#include "chart/MapData.h"
 #include "chart/MusicController.h"
 #include "chart/MusicPlayer.h"
 #include "core/LevelController.h"
@@ -18,11 +21,26 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "platform/packs/AssetPackDelivery.h"
 
 namespace content {
 namespace {
 
 using game::Difficulty;
+
+// What the song clock asks of a match, with only a stage to give: charts and tracks of a song
+// served from an asset pack come with its stage.
+class StageLink : public engine::ComponentOf<StageLink>, public game::IMatchLink {
+public:
+    engine::Ref<game::MapData> stage;
+
+    game::MapData* GetMapData() const override { return stage.get(); }
+    game::MusicController* GetMusicController() const override { return nullptr; }
+    float GetBoxSpeed() const override { return 0.0f; }
+    void SkipTime(float) override {}
+    void startGame(int) override {}
+    void HandleEvent(const game::NoteEventItem&) override {}
+};
 
 class ChartCheck : public engine::ComponentOf<ChartCheck> {
 public:
@@ -44,8 +62,11 @@ private:
     static std::vector<std::shared_ptr<game::Song>> Songs() {
         std::vector<std::shared_ptr<game::Song>> songs;
         if (auto catalogue = engine::Resources::Load<game::SongData>("SongData")) songs = catalogue->listSong;
-        songs.push_back(std::make_shared<game::Song>(game::Song::TutorialId, game::Song::TutorialId, "Tutorial",
-                                                     "", true, false, true, true));
+        const bool listed = std::any_of(songs.begin(), songs.end(),
+                                        [](const auto& song) { return song && song->id == game::Song::TutorialId; });
+        if (!listed)
+            songs.push_back(std::make_shared<game::Song>(game::Song::TutorialId, game::Song::TutorialId, "Tutorial",
+                                                         "", true, false, true, true));
         return songs;
     }
 
@@ -59,15 +80,37 @@ private:
         return false;
     }
 
+    // The stage of a song served from an asset pack, taken from the pack as the match takes it; none
+    // (logged) when the pack or the song's stage in it cannot be had.
+    engine::Routine LoadPackedStage(std::shared_ptr<game::Song> song) {
+        packedStage_ = nullptr;
+        auto request = platform::AssetPackDelivery::RetrieveAssetBundleAsync(song->weekId);
+        co_await engine::WaitUntil([&] { return request->isDone(); });
+        engine::GameObject* stage = request->assetBundle ? request->assetBundle->LoadAsset(song->id) : nullptr;
+        packedStage_ = stage ? stage->GetComponent<game::MapData>() : nullptr;
+        if (!packedStage_)
+            engine::Debug::LogError("ChartCheck: " + song->id + " has no stage in asset pack " + song->weekId + " (" +
+                                    platform::ToString(request->error) + ")");
+    }
+
     engine::Routine Run() {
         game::LevelController* level = game::LevelController::ins.get();
         game::MusicController* music = clock.get();
+        StageLink* link = gameObject()->AddComponent<StageLink>();
         int charts = 0;
         int songs = 0;
         bool failed = false;
         music->onLoadMusicError.AddListener([&failed] { failed = true; });
         for (const auto& song : Songs()) {
             const bool tutorial = song->id == game::Song::TutorialId;
+            game::IMatchLink* match = nullptr;
+            if (!song->isIncludeInBuild) {
+                co_await LoadPackedStage(song);
+                if (!packedStage_) continue;
+                link->stage = packedStage_;
+                match = link;
+            }
+            music->Init(song, match);
             for (Difficulty d : {Difficulty::easy, Difficulty::normal, Difficulty::hard}) {
                 if (tutorial && d != Difficulty::normal) continue;  // the tutorial has one chart
                 level->gameDifficultMode = d;
@@ -76,7 +119,7 @@ private:
             }
             level->gameDifficultMode = Difficulty::normal;
             failed = false;
-            music->Init(song, nullptr);
+            music->Init(song, match);
             music->LoadMusic(song);
             waiting_ = true;
             co_await engine::WaitUntil([&] { return music->CanStartGame() || failed; });
@@ -101,6 +144,7 @@ private:
         engine::Application::Quit();
     }
 
+    engine::Ref<game::MapData> packedStage_;
     bool waiting_ = false;
     bool finished_ = false;
 };

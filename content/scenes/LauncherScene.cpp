@@ -20,7 +20,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "menus/SongLauncher.h"
 #include "platform/OverlayUi.h"
@@ -45,6 +47,9 @@ const Color kLaneColours[4] = {{0.69f, 0.36f, 1.0f}, {0.18f, 0.82f, 0.96f}, {0.2
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kCardWidth = 660, kCardHeight = 300, kCardGap = 30, kFirstCardTop = 330;
+// The cards scroll in a view from half a gap above the first card down to just above the hint,
+// which shows the first two cards whole at the reference screen.
+constexpr float kViewTop = kFirstCardTop - kCardGap / 2, kViewBottom = 290;
 constexpr float kButtonWidth = 138, kButtonHeight = 84, kButtonGap = 7;
 
 struct DifficultyLook {
@@ -109,8 +114,8 @@ void AddChoice(game::SongLauncher& launcher, engine::Transform* row, const std::
     launcher.choices.push_back({songId, look.difficulty, mark->gameObject()});
 }
 
-void AddSongCard(game::SongLauncher& launcher, engine::Transform* canvas, const game::Song& song, float top) {
-    RectTransform* card = ui::Rect("Song-" + song.id, canvas, kTop, {0, -top - kCardHeight / 2},
+void AddSongCard(game::SongLauncher& launcher, engine::Transform* cards, const game::Song& song, float top) {
+    RectTransform* card = ui::Rect("Song-" + song.id, cards, kTop, {0, -top - kCardHeight / 2},
                                    {kCardWidth, kCardHeight});
     engine::Image* back = ui::Image(card, Color::white(), false);
     back->sprite = SlicedArt("popup");
@@ -144,6 +149,23 @@ void AddSongCard(game::SongLauncher& launcher, engine::Transform* canvas, const 
     }
 }
 
+// The vertical scroll view the song cards sit in; answers its content, which starts at the view's top.
+RectTransform* AddCardView(engine::Transform* canvas) {
+    RectTransform* view = ui::Rect("Songs", canvas, kCentre, {0, 0}, {0, 0});
+    view->SetAnchors({0, 0}, {1, 1});
+    view->SetOffsetMin({0, kViewBottom});
+    view->SetOffsetMax({0, -kViewTop});
+    ui::Image(view, Color(0, 0, 0, 0), true);  // drags between the cards scroll too
+    view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    RectTransform* cards = ui::Rect("Cards", view, kTop, {0, 0}, {kCardWidth, 0});
+    cards->SetPivot(kTop);
+    scroll->content = cards;
+    return cards;
+}
+
 void BuildLauncher() {
     auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     camera->gameObject()->tag = "MainCamera";
@@ -156,14 +178,17 @@ void BuildLauncher() {
 
     auto* launcher = GameObject::Create("SongLauncher")->AddComponent<game::SongLauncher>();
     launcher->columns = static_cast<int>(std::size(kDifficulties));
-    float top = kFirstCardTop;
+    RectTransform* cards = AddCardView(canvas->transform());
+    launcher->scroller = cards->parent()->gameObject()->GetComponent<engine::ScrollRect>();
+    float top = kFirstCardTop - kViewTop;
     if (auto catalogue = engine::Resources::Load<game::SongData>("SongData")) {
         for (const auto& song : catalogue->listSong) {
             if (!song || song->id == game::Song::TutorialId) continue;
-            AddSongCard(*launcher, canvas->transform(), *song, top);
+            AddSongCard(*launcher, cards, *song, top);
             top += kCardHeight + kCardGap;
         }
     }
+    cards->SetSizeDelta({kCardWidth, top});
 
     parts::Label("Hint", canvas->transform(), "Tap a difficulty to play.\nKeyboard: arrows, Enter to play, Esc to quit.",
                  24, {0.5f, 0.0f}, {0, 236}, {680, 70}, kLavender);

@@ -21,8 +21,10 @@ TEST(ChartCheckRunTest, EveryDemoChartAndTrackLoadsWithoutAnError) {
     std::string out = engine::Files::ReadAll(folder.path() / "out.txt").value_or("");
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << out;
-    EXPECT_NE(out.find("ChartCheck: 7 charts and 3 songs loaded"), std::string::npos) << out;
-    for (const char* song : {"demo-sunrise tracks 49.1", "demo-nightdrive tracks 55.9", "tutorial tracks 37.1"})
+    // Eight songs at three difficulties and the tutorial's one chart; the last song from its asset pack.
+    EXPECT_NE(out.find("ChartCheck: 25 charts and 9 songs loaded"), std::string::npos) << out;
+    for (const char* song : {"demo-sunrise tracks 49.1", "demo-nightdrive tracks 55.9", "tutorial tracks 37.1",
+                             "demo-lanterns tracks 43.7", "demo-skyline tracks 35.3", "demo-afterglow tracks 38.4"})
         EXPECT_NE(out.find(std::string("ChartCheck: ") + song), std::string::npos) << song;
     EXPECT_EQ(out.find("[warning]"), std::string::npos) << out;
 }

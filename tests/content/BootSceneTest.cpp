@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "core/LevelController.h"
+#include "core/Song.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "platform/Analytics.h"
@@ -19,8 +20,8 @@ TEST_F(BootSceneTest, HoldsThePlayStateAndTheRemoteConfigurationWithTheCatalogue
     ASSERT_TRUE(game::LevelController::ins);
     game::LevelController& level = *game::LevelController::ins;
     ASSERT_TRUE(level.songData);
-    EXPECT_EQ(level.listSong.size(), 2u);
-    EXPECT_EQ(level.GetCurrentSong()->id, "demo-sunrise");
+    EXPECT_EQ(level.listSong.size(), level.songData->listSong.size());
+    EXPECT_EQ(level.GetCurrentSong()->id, game::Song::TutorialId) << "the catalogue opens with the tutorial";
     EXPECT_EQ(level.gameDifficultMode, game::Difficulty::normal);
     EXPECT_TRUE(platform::Analytics::IsInitialized());
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);

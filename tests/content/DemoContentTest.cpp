@@ -1,15 +1,20 @@
 // The demo content made by tools/make_demo_content.py: charts where the chart loader looks for
 // them, song tracks where the audio players look, effect sounds where the audio manager looks,
-// and charts whose notes all fall inside their song.
+// charts whose notes all fall inside their song, and a catalogue that holds what it promises.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "chart/LevelData.h"
+#include "core/Song.h"
+#include "core/SongData.h"
 #include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -22,21 +27,28 @@ using engine::JsonNode;
 using engine::Resources;
 using engine::TextAsset;
 
-struct ChartCase {
-    const char* chart;  // under "Level/"
-    const char* song;   // file id of its tracks under "MusicData/"
-    const char* songName;
+// The catalogue as it is meant to be, in its order: week, tempo and how the song is had.
+struct SongCase {
+    const char* id;
+    int week;
+    int bpm;
+    bool inBuild;
 };
 
-const ChartCase kCharts[] = {
-    {"demo-sunrise-easy", "demo-sunrise", "Sunrise Run"},
-    {"demo-sunrise", "demo-sunrise", "Sunrise Run"},
-    {"demo-sunrise-hard", "demo-sunrise", "Sunrise Run"},
-    {"demo-nightdrive-easy", "demo-nightdrive", "Night Drive"},
-    {"demo-nightdrive", "demo-nightdrive", "Night Drive"},
-    {"demo-nightdrive-hard", "demo-nightdrive", "Night Drive"},
-    {"tutorial", "tutorial", "Tutorial"},
+const SongCase kSongs[] = {
+    {"tutorial", 0, 80, true},         {"demo-sunrise", 0, 100, true},  {"demo-nightdrive", 0, 140, true},
+    {"demo-lanterns", 1, 90, true},    {"demo-tideline", 1, 115, true}, {"demo-neonrain", 2, 128, true},
+    {"demo-copperhill", 2, 155, true}, {"demo-skyline", 3, 168, true},  {"demo-afterglow", 3, 180, false},
 };
+
+// Where a song's charts and tracks are: the content's folders, or the folder of the asset pack
+// named by its week id.
+std::string ChartPath(const game::Song& song, const std::string& suffix) {
+    return (song.isIncludeInBuild ? "Level/" : "packs/" + song.weekId + "/") + song.GetFileId() + suffix;
+}
+std::string TrackPath(const game::Song& song, const std::string& clip) {
+    return (song.isIncludeInBuild ? "MusicData/" : "packs/" + song.weekId + "/") + clip + ".mp3";
+}
 
 // Music time past a note's start at which it crosses the tap line (both timing offsets).
 constexpr double kTimingOffset = 0.05 + 0.175;
@@ -70,18 +82,84 @@ std::optional<double> GaplessSeconds(const std::string& mp3) {
 
 class DemoContentTest : public testing_support::EngineTest {
 protected:
-    std::optional<double> TrackSeconds(const std::string& file) {
-        auto asset = Resources::Load<TextAsset>("MusicData/" + file + ".mp3");
+    void SetUp() override {
+        EngineTest::SetUp();
+        catalogue = Resources::Load<game::SongData>("SongData");
+        ASSERT_TRUE(catalogue);
+        ASSERT_FALSE(catalogue->listSong.empty());
+    }
+    std::optional<double> TrackSeconds(const std::string& path) {
+        auto asset = Resources::Load<TextAsset>(path);
         if (!asset) return std::nullopt;
         return GaplessSeconds(asset->bytes());
     }
+
+    std::shared_ptr<game::SongData> catalogue;
 };
 
+TEST_F(DemoContentTest, TheCatalogueHoldsItsSongsInOrderOverFourWeeks) {
+    const auto& songs = catalogue->listSong;
+    ASSERT_EQ(songs.size(), std::size(kSongs));
+    std::set<int> weeks;
+    int minBpm = 1000, maxBpm = 0;
+    for (size_t i = 0; i < songs.size(); ++i) {
+        const SongCase& want = kSongs[i];
+        const game::Song& song = *songs[i];
+        SCOPED_TRACE(want.id);
+        EXPECT_EQ(song.id, want.id);
+        EXPECT_EQ(song.week, want.week);
+        EXPECT_EQ(song.isIncludeInBuild, want.inBuild);
+        EXPECT_FALSE(song.weekId.empty());
+        EXPECT_FALSE(song.hasNoteUpMode) << "there is no note-up mode yet";
+        EXPECT_TRUE(song.hasVocal);
+        EXPECT_TRUE(song.myCharacterIcon && song.opCharacterIcon);
+        auto chart = Resources::Load<TextAsset>(ChartPath(song, ""));
+        ASSERT_TRUE(chart);
+        auto doc = JsonNode::Parse(game::LevelData::ExpandShortForms(chart->text));
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ((*doc)["bpm"].AsInt(), want.bpm);
+        weeks.insert(song.week);
+        if (song.id != game::Song::TutorialId) {
+            minBpm = std::min(minBpm, want.bpm);
+            maxBpm = std::max(maxBpm, want.bpm);
+        }
+    }
+    EXPECT_GE(weeks.size(), 4u);
+    EXPECT_LE(minBpm, 90);
+    EXPECT_GE(maxBpm, 180);
+}
+
+TEST_F(DemoContentTest, TheCatalogueLocksSomeSongsBehindAdvertsAndNamesNewSongsItHolds) {
+    int locked = 0, onlineAtTwo = 0, packed = 0;
+    for (const auto& song : catalogue->listSong) {
+        SCOPED_TRACE(song->id);
+        if (!song->unlock()) {
+            ++locked;
+            EXPECT_GT(song->costAds(), 0) << "a locked song costs adverts";
+        }
+        if (song->IsOnline() && song->costAds() == 2) ++onlineAtTwo;
+        if (!song->isIncludeInBuild) {
+            ++packed;
+            // The pack is a folder named by the week id that carries the song's stage asset.
+            EXPECT_TRUE(std::filesystem::is_directory(Resources::Root() / "packs" / song->weekId));
+            EXPECT_TRUE(Resources::HasPrefab("packs/" + song->weekId + "/" + song->id));
+        } else {
+            EXPECT_TRUE(Resources::HasPrefab("maps/" + song->id)) << "every song plays on a stage";
+        }
+    }
+    EXPECT_GE(locked, 2);
+    EXPECT_EQ(onlineAtTwo, 1);
+    EXPECT_EQ(packed, 1);
+    ASSERT_FALSE(catalogue->listNewSongsID.empty());
+    for (const std::string& id : catalogue->listNewSongsID) EXPECT_TRUE(catalogue->FindSong(id)) << id;
+}
+
 TEST_F(DemoContentTest, SongTracksAreGaplessMp3sOfEqualLength) {
-    for (const char* song : {"demo-sunrise", "demo-nightdrive", "tutorial"}) {
-        SCOPED_TRACE(song);
-        auto inst = TrackSeconds(std::string(song) + "_Inst");
-        auto voices = TrackSeconds(std::string(song) + "_Voices");
+    for (const auto& entry : catalogue->listSong) {
+        const game::Song& song = *entry;
+        SCOPED_TRACE(song.id);
+        auto inst = TrackSeconds(TrackPath(song, song.InstClipName()));
+        auto voices = TrackSeconds(TrackPath(song, song.VoicesClipName()));
         ASSERT_TRUE(inst.has_value()) << "missing, empty or without its LAME header";
         ASSERT_TRUE(voices.has_value()) << "missing, empty or without its LAME header";
         EXPECT_DOUBLE_EQ(*inst, *voices);
@@ -95,63 +173,85 @@ TEST_F(DemoContentTest, EngineDecodesASongTrackToItsHeaderLength) {
     // note would be late by that much; one track is enough to see it.
     auto clip = Resources::Load<AudioClip>("MusicData/demo-sunrise_Inst");
     ASSERT_TRUE(clip);
-    auto seconds = TrackSeconds("demo-sunrise_Inst");
+    auto seconds = TrackSeconds("MusicData/demo-sunrise_Inst.mp3");
     ASSERT_TRUE(seconds.has_value());
     EXPECT_NEAR(clip->length(), *seconds, 2.0 / clip->frequency());
 }
 
 TEST_F(DemoContentTest, ChartsParseCountTheirNotesAndFitTheirSong) {
-    for (const ChartCase& c : kCharts) {
-        SCOPED_TRACE(c.chart);
-        auto asset = Resources::Load<TextAsset>(std::string("Level/") + c.chart);
-        ASSERT_TRUE(asset) << "not found where the chart loader looks";
-        std::string error;
-        auto chart = JsonNode::Parse(game::LevelData::ExpandShortForms(asset->text), &error);
-        ASSERT_TRUE(chart.has_value()) << error;
-        auto seconds = TrackSeconds(std::string(c.song) + "_Inst");
-        ASSERT_TRUE(seconds.has_value());
+    for (const auto& entry : catalogue->listSong) {
+        const game::Song& song = *entry;
+        const bool tutorial = song.id == game::Song::TutorialId;  // one chart for every difficulty
+        int previousNotes = 0;
+        for (const char* suffix : {"-easy", "", "-hard"}) {
+            if (tutorial && *suffix) continue;
+            SCOPED_TRACE(song.id + suffix);
+            auto asset = Resources::Load<TextAsset>(ChartPath(song, suffix));
+            ASSERT_TRUE(asset) << "not found where the chart loader or the song's stage looks";
+            std::string error;
+            auto chart = JsonNode::Parse(game::LevelData::ExpandShortForms(asset->text), &error);
+            ASSERT_TRUE(chart.has_value()) << error;
+            auto seconds = TrackSeconds(TrackPath(song, song.InstClipName()));
+            ASSERT_TRUE(seconds.has_value());
 
-        const JsonNode& doc = *chart;
-        EXPECT_EQ(doc["songName"].AsString(), c.songName);
-        EXPECT_GT(doc["bpm"].AsInt(), 0);
-        int sections = 0;
-        int playerSections = 0;
-        double lastTime = -1;
-        double lastEnd = 0;
-        for (const JsonNode& segment : doc["track_1"].Elements()) {
-            ASSERT_GT(segment["notes"].Count(), 0u) << "a segment without rows stalls the row feed";
-            for (const JsonNode& row : segment["notes"].Elements()) {
-                ASSERT_GT(row.Count(), 0u);
-                double rowTime = row[0]["start_time"].AsDouble();
-                EXPECT_GE(rowTime, lastTime) << "rows are handed out in file order";
-                lastTime = rowTime;
-                for (const JsonNode& s : row.Elements()) {
-                    EXPECT_EQ(s["start_time"].AsDouble(), rowTime) << "a row's sections start together";
-                    EXPECT_GT(s["notes"].Count(), 0u);
-                    EXPECT_GE(s["note_id"].AsInt(), 0);
-                    sections++;
-                    if (s["mustHitSection"].AsBool()) playerSections++;
-                    lastEnd = std::max(lastEnd, rowTime + s["length"].AsDouble());
+            const JsonNode& doc = *chart;
+            EXPECT_EQ(doc["songName"].AsString(), song.songName);
+            EXPECT_GT(doc["bpm"].AsInt(), 0);
+            int sections = 0;
+            int playerSections = 0;
+            double lastTime = -1;
+            double lastEnd = 0;
+            for (const JsonNode& segment : doc["track_1"].Elements()) {
+                ASSERT_GT(segment["notes"].Count(), 0u) << "a segment without rows stalls the row feed";
+                for (const JsonNode& row : segment["notes"].Elements()) {
+                    ASSERT_GT(row.Count(), 0u);
+                    double rowTime = row[0]["start_time"].AsDouble();
+                    EXPECT_GE(rowTime, lastTime) << "rows are handed out in file order";
+                    lastTime = rowTime;
+                    for (const JsonNode& s : row.Elements()) {
+                        EXPECT_EQ(s["start_time"].AsDouble(), rowTime) << "a row's sections start together";
+                        EXPECT_GT(s["notes"].Count(), 0u);
+                        EXPECT_GE(s["note_id"].AsInt(), 0);
+                        sections++;
+                        if (s["mustHitSection"].AsBool()) playerSections++;
+                        lastEnd = std::max(lastEnd, rowTime + s["length"].AsDouble());
+                    }
                 }
             }
+            EXPECT_GT(doc["num_note"].AsInt(), 0);
+            EXPECT_EQ(doc["num_note"].AsInt(), sections) << "the match stops taking rows at num_note";
+            EXPECT_GT(playerSections, 0);
+            EXPECT_LT(playerSections, sections) << "the opponent sings too";
+            EXPECT_LT(lastEnd + kTimingOffset, *seconds - kEndMargin) << "notes past the end of the song";
+            EXPECT_GT(sections, previousNotes) << "a harder chart holds more notes";
+            previousNotes = sections;
         }
-        EXPECT_GT(doc["num_note"].AsInt(), 0);
-        EXPECT_EQ(doc["num_note"].AsInt(), sections) << "the match stops taking rows at num_note";
-        EXPECT_GT(playerSections, 0);
-        EXPECT_LT(playerSections, sections) << "the opponent sings too";
-        EXPECT_LT(lastEnd + kTimingOffset, *seconds - kEndMargin) << "notes past the end of the song";
     }
 }
 
 TEST_F(DemoContentTest, EffectSoundsAreWhereTheAudioManagerLooks) {
     for (const char* name : {"intro1", "intro2", "intro3", "intro4", "intro5", "confirmMenu", "gameOverEnd",
-                             "clickText", "missnote1", "pixelText"}) {
+                             "clickText", "missnote1", "pixelText", "se_bt", "se_bt_ok", "se_bt_cancel"}) {
         SCOPED_TRACE(name);
         auto clip = Resources::Load<AudioClip>(std::string("Audio/") + name);
         ASSERT_TRUE(clip) << "missing, or not a clip the engine decodes";
         EXPECT_GT(clip->length(), 0.02f);
         EXPECT_LT(clip->length(), 1.5f);
     }
+}
+
+TEST_F(DemoContentTest, TheThreeButtonSoundsAreShortAndTellApart) {
+    std::set<std::string> bytes;
+    for (const char* name : {"se_bt", "se_bt_ok", "se_bt_cancel"}) {
+        SCOPED_TRACE(name);
+        auto clip = Resources::Load<AudioClip>(std::string("Audio/") + name);
+        ASSERT_TRUE(clip);
+        EXPECT_LT(clip->length(), 0.4f) << "a button answers at once";
+        auto file = Resources::Load<TextAsset>(std::string("Audio/") + name + ".wav");
+        ASSERT_TRUE(file);
+        bytes.insert(file->bytes());
+    }
+    EXPECT_EQ(bytes.size(), 3u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The launcher as a person meets it: the first scene lists both demo songs at the three
-// difficulties; a tap on a button, or the keyboard's arrows and Return, start that song in free
-// play; going home from the result screen comes back to it.
+// The launcher as a person meets it: the first scene lists every catalogue song but the tutorial at
+// the three difficulties, on cards that scroll; a tap on a button, or the keyboard's arrows and
+// Return, start that song in free play; going home from the result screen comes back to it.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,19 @@
 #include "core/GameResultSceneController.h"
 #include "core/LevelController.h"
 #include "core/SceneController.h"
+#include "core/Song.h"
+#include "core/SongData.h"
+#include "chart/LevelData.h"
+#include "chart/MapData.h"
+#include "chart/MusicController.h"
+#include "match/GameController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "menus/ListSongController.h"
 #include "menus/SongLauncher.h"
 #include "tests/support/EngineTest.h"
@@ -80,18 +87,54 @@ protected:
     game::SongLauncher* launcher = nullptr;
 };
 
-TEST_F(LauncherSceneTest, ListsBothDemoSongsAtEachDifficultyAndATapPlaysTheOneTapped) {
+TEST_F(LauncherSceneTest, ListsEveryCatalogueSongAtEachDifficultyAndATapPlaysTheOneTapped) {
     std::vector<std::string> listed;
     for (const auto& choice : launcher->choices)
         listed.push_back(choice.songId + "/" + game::ToString(choice.difficulty));
-    EXPECT_EQ(listed, (std::vector<std::string>{"demo-sunrise/easy", "demo-sunrise/normal", "demo-sunrise/hard",
-                                                "demo-nightdrive/easy", "demo-nightdrive/normal",
-                                                "demo-nightdrive/hard"}));
+    // The catalogue's order without the tutorial, three buttons a song.
+    std::vector<std::string> expected;
+    for (const auto& song : game::LevelController::ins->songData->listSong) {
+        if (song->id == game::Song::TutorialId) continue;
+        for (const char* d : {"easy", "normal", "hard"}) expected.push_back(song->id + "/" + d);
+    }
+    EXPECT_EQ(listed, expected);
+    ASSERT_GE(listed.size(), 6u);
+    EXPECT_EQ(
+        std::vector<std::string>(listed.begin(), listed.begin() + 6),
+        (std::vector<std::string>{"demo-sunrise/easy", "demo-sunrise/normal", "demo-sunrise/hard",
+                                  "demo-nightdrive/easy", "demo-nightdrive/normal", "demo-nightdrive/hard"}))
+        << "the touch scripts tap the first two cards";
     EXPECT_TRUE(game::LevelController::ins) << "the first scene places the play state";
 
     TapButton("demo-nightdrive-hard");
     ExpectPlaying("demo-nightdrive", Difficulty::hard);
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(LauncherSceneTest, TheCardsScrollToTheLastSongWhileTheFirstTwoOpenWhereTheTouchScriptsTapThem) {
+    auto corners = [](const std::string& name) {
+        std::vector<engine::Vector3> c(4);
+        engine::GameObject* go = engine::GameObject::Find(name);
+        if (go) go->transformAs<engine::RectTransform>()->GetWorldCorners(c.data());
+        return c;
+    };
+    const float top = corners("Canvas")[1].y;
+    const auto view = corners("Songs");
+    // Corner 0 is the bottom left, corner 1 the top left.
+    EXPECT_FLOAT_EQ(corners("Song-demo-sunrise")[1].y, top - 330);
+    EXPECT_FLOAT_EQ(corners("Song-demo-nightdrive")[1].y, top - 660);
+    EXPECT_GE(corners("Song-demo-nightdrive")[0].y, view[0].y) << "the second card shows whole";
+    const std::string last = "Song-" + game::LevelController::ins->songData->listSong.back()->id;
+    EXPECT_LT(corners(last)[1].y, view[0].y) << "the last card waits below the view";
+
+    auto* scroll = engine::GameObject::Find("Songs")->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetVerticalNormalizedPosition(0);
+    Step();
+    EXPECT_GE(corners(last)[0].y, view[0].y - 0.5f);
+    EXPECT_LE(corners(last)[1].y, view[1].y + 0.5f);
+    TapButton("demo-skyline-hard");
+    ExpectPlaying("demo-skyline", Difficulty::hard);
 }
 
 TEST_F(LauncherSceneTest, TheKeyboardMovesTheHighlightWithinTheGridAndReturnPlaysIt) {
@@ -109,11 +152,51 @@ TEST_F(LauncherSceneTest, TheKeyboardMovesTheHighlightWithinTheGridAndReturnPlay
     Key(engine::KeyCode::Right);
     Key(engine::KeyCode::Right);
     Key(engine::KeyCode::Down);
-    Key(engine::KeyCode::Down);
-    EXPECT_EQ(shown(), 5) << "Night Drive on hard: the last column of the last row";
+    EXPECT_EQ(shown(), 5) << "Night Drive on hard: the last column of the second row";
     Key(engine::KeyCode::Left);
     Key(engine::KeyCode::Return);
     ExpectPlaying("demo-nightdrive", Difficulty::normal);
+}
+
+TEST_F(LauncherSceneTest, TheHighlightScrollsTheCardsToStayInView) {
+    auto corners = [](engine::GameObject* go) {
+        std::vector<engine::Vector3> c(4);
+        go->transformAs<engine::RectTransform>()->GetWorldCorners(c.data());
+        return c;
+    };
+    const auto view = corners(engine::GameObject::Find("Songs"));
+    const int rows = static_cast<int>(launcher->choices.size()) / 3;
+    for (int row = 1; row < rows; ++row) Key(engine::KeyCode::Down);
+    ASSERT_EQ(launcher->focused, (rows - 1) * 3);
+    auto mark = corners(launcher->choices.back().focusMark->transform()->parent()->gameObject());
+    EXPECT_GE(mark[0].y, view[0].y - 0.5f) << "the last row's buttons show";
+    EXPECT_LE(mark[1].y, view[1].y + 0.5f);
+    for (int row = 1; row < rows; ++row) Key(engine::KeyCode::Up);
+    mark = corners(launcher->choices.front().focusMark->transform()->parent()->gameObject());
+    EXPECT_LE(mark[1].y, view[1].y + 0.5f) << "and back up, the first row's";
+}
+
+TEST_F(LauncherSceneTest, ASongOfAnAssetPackPlaysOnceItsPackHasArrived) {
+    std::shared_ptr<game::Song> packed;
+    for (const auto& song : game::LevelController::ins->songData->listSong)
+        if (!song->isIncludeInBuild) packed = song;
+    ASSERT_TRUE(packed);
+    engine::GameObject::Find("Songs")->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0);
+    Step();
+    TapButton(packed->id + "-hard");
+    Step(3);
+    EXPECT_EQ(Active(), content::kLauncherScene) << "the pack is on its way";
+    StepUntilScene(game::SceneController::SCENE_GAME, 200);
+    ExpectPlaying(packed->id, Difficulty::hard);
+    auto* match = engine::FindObjectOfType<game::GameController>();
+    ASSERT_NE(match, nullptr);
+    for (int i = 0; i < 300 && !(match->musicController && match->musicController->CanStartGame()); ++i) Step();
+    ASSERT_TRUE(match->mapData);
+    EXPECT_TRUE(match->mapData->musicInst && match->mapData->musicVoice) << "the tracks come with the pack";
+    ASSERT_TRUE(match->musicController->CanStartGame());
+    ASSERT_TRUE(match->musicController->levelData);
+    EXPECT_EQ(match->musicController->levelData->bpm, 180) << "the pack's own chart, not the tutorial's";
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(LauncherSceneTest, EscapeAsksToQuit) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -96,6 +97,43 @@ TEST_F(StageContentTest, EverySongOfTheBuildHasAStageWithItsSingersAndNotes) {
         EXPECT_FLOAT_EQ(stage->mapDataConfig.minTimeBetweenTwoNoteEasy, 0.2f);
     }
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(StageContentTest, TheStageOfAPackedSongCarriesThePacksChartsAndTracks) {
+    GameObject* prefab = engine::Resources::LoadPrefab("packs/week-summit/demo-afterglow");
+    ASSERT_TRUE(prefab);
+    auto* stage = prefab->GetComponent<MapData>();
+    ASSERT_TRUE(stage);
+    ASSERT_EQ(stage->noteDatas.size(), 3u) << "easy, normal and hard";
+    for (const auto& chart : stage->noteDatas) {
+        ASSERT_TRUE(chart);
+        EXPECT_NE(chart->text.find("\"Afterglow\""), std::string::npos);
+    }
+    EXPECT_LT(stage->noteDatas[0]->text.size(), stage->noteDatas[2]->text.size()) << "in difficulty order";
+    ASSERT_TRUE(stage->musicInst && stage->musicVoice);
+    EXPECT_NEAR(stage->musicInst->length(), stage->musicVoice->length(), 0.001f);
+    EXPECT_FALSE(engine::Resources::HasPrefab("maps/demo-afterglow")) << "not a stage of the build";
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(StageContentTest, APackCopyInTheDataFolderComesFirstAndWhatItLacksIsLogged) {
+    // A pack that arrived with its normal chart only.
+    const auto pack = dataDir / "packs" / "week-summit";
+    std::filesystem::create_directories(pack);
+    std::filesystem::copy_file(engine::Resources::Root() / "packs/week-summit/demo-afterglow.json",
+                               pack / "demo-afterglow.json");
+    GameObject* prefab = engine::Resources::LoadPrefab("packs/week-summit/demo-afterglow");
+    ASSERT_TRUE(prefab);
+    auto* stage = prefab->GetComponent<MapData>();
+    ASSERT_TRUE(stage);
+    ASSERT_EQ(stage->noteDatas.size(), 3u);
+    EXPECT_FALSE(stage->noteDatas[0]);
+    EXPECT_TRUE(stage->noteDatas[1]);
+    EXPECT_FALSE(stage->noteDatas[2]);
+    EXPECT_FALSE(stage->musicInst);
+    EXPECT_EQ(logs->CountContaining("demo-afterglow-easy.json cannot be read"), 1);
+    EXPECT_EQ(logs->CountContaining("demo-afterglow-hard.json cannot be read"), 1);
+    EXPECT_EQ(logs->CountContaining("the tracks in asset pack week-summit cannot be decoded"), 1);
 }
 
 TEST_F(StageContentTest, ACharacterSingsAPoseAndReturnsToIdleOnTheNextBeat) {

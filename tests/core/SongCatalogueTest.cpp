@@ -150,15 +150,18 @@ TEST_F(SongCatalogueTest, EntriesThatAreNotSongsAreLeftOutWithOneError) {
 TEST_F(SongCatalogueTest, ResourceLoaderServesTheShippedCatalogues) {
     auto main = engine::Resources::Load<SongData>("SongData");
     ASSERT_TRUE(main);
-    ASSERT_EQ(main->listSong.size(), 2u);
-    EXPECT_EQ(main->listSong[0]->id, "demo-sunrise");
-    EXPECT_EQ(main->listSong[0]->songName, "Sunrise Run");
-    EXPECT_EQ(main->listSong[1]->id, "demo-nightdrive");
-    EXPECT_EQ(main->listSong[1]->GetFileId(), "demo-nightdrive");
-    EXPECT_EQ(main->listSong[1]->songName, "Night Drive");
-    for (const auto& s : main->listSong) {
-        EXPECT_EQ(s->week, 0);
-        EXPECT_TRUE(s->isIncludeInBuild);
+    // The tutorial, then the first two demo songs, all of week 0 and in the build; the rest of the
+    // catalogue is the content tests' business.
+    ASSERT_GE(main->listSong.size(), 3u);
+    EXPECT_EQ(main->listSong[0]->id, Song::TutorialId);
+    EXPECT_EQ(main->listSong[1]->id, "demo-sunrise");
+    EXPECT_EQ(main->listSong[1]->songName, "Sunrise Run");
+    EXPECT_EQ(main->listSong[2]->id, "demo-nightdrive");
+    EXPECT_EQ(main->listSong[2]->GetFileId(), "demo-nightdrive");
+    EXPECT_EQ(main->listSong[2]->songName, "Night Drive");
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(main->listSong[i]->week, 0);
+        EXPECT_TRUE(main->listSong[i]->isIncludeInBuild);
     }
     auto characterTest = engine::Resources::Load<SongData>("SongDataCharacterTest");
     ASSERT_TRUE(characterTest);

@@ -1,4 +1,5 @@
-// Each demo song at each difficulty, picked on the launcher by a script and played by the perfect
+// Each of the first two demo songs at each difficulty, and two of the later ones (one of them
+// served from an asset pack) on hard, picked on the launcher by a script and played by the perfect
 // player: the whole road of a song (level setup, countdown, notes, judgement, health, the HUD and
 // the end sequence) up to the result screen. The song is won with every note PERFECT and the
 // score the chart gives.
@@ -74,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(DemoSongs, WholeSongRunTest,
                                            Choice{"demo-sunrise", Difficulty::hard},
                                            Choice{"demo-nightdrive", Difficulty::easy},
                                            Choice{"demo-nightdrive", Difficulty::normal},
-                                           Choice{"demo-nightdrive", Difficulty::hard}),
+                                           Choice{"demo-nightdrive", Difficulty::hard},
+                                           // Below the first two cards: the scripts scroll first.
+                                           Choice{"demo-skyline", Difficulty::hard},
+                                           Choice{"demo-afterglow", Difficulty::hard}),  // from its pack
                          [](const ::testing::TestParamInfo<Choice>& info) {
                              std::string name = std::string(info.param.song + 5) + "_" +
                                                 game::ToString(info.param.difficulty);

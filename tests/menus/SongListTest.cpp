@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/LevelController.h"
 #include "core/SongData.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -123,6 +125,23 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(SongListTest, ASongWithMissingFilesIsLoggedOnceAndKeepsItsRow) {
+    Build();
+    const auto entries = logs->Entries();
+    int gone = 0;
+    for (const auto& e : entries)
+        if (e.text.find("Song gone ") != std::string::npos) {
+            ++gone;
+            EXPECT_EQ(e.level, LogLevel::Warning);
+            EXPECT_NE(e.text.find("Level/no-such-chart"), std::string::npos) << e.text;
+        }
+    EXPECT_EQ(gone, 1);
+    list->loadListSong(ListSongController::ALL_SONGS, false);
+    const auto rows = Rows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "gone"), rows.end());
+    EXPECT_EQ(logs->Count(LogLevel::Error), 0);
+}
 
 TEST_F(SongListTest, TabsListTheirSongsAndUnknownTabsNone) {
     GameStatic::setFavoriteSong("s3", 1);
