@@ -40,6 +40,14 @@ public:
     void SkipTime(float) override {}
     void startGame(int) override {}
     void HandleEvent(const game::NoteEventItem&) override {}
+    // No match is played here: no stage root, bar or beat.
+    engine::GameObject* GetStageRoot() const override { return nullptr; }
+    game::HealthBar* GetHealthBar() const override { return nullptr; }
+    float GetMaxHealth() const override { return 0.0f; }
+    void LoadCustomCharacterHealthBar(game::Character*, game::Character*) override {}
+    void AddTick(game::MapData*) override {}
+    void RemoveTick(game::MapData*) override {}
+    void SubscribeBeat(game::Character*) override {}
 };
 
 class ChartCheck : public engine::ComponentOf<ChartCheck> {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -28,6 +31,8 @@
 #include "menus/CommonPopup.h"
 #include "menus/ListSongController.h"
 #include "menus/SongUI.h"
+#include "menus/Toast.h"
+#include "menus/ToastManager.h"
 #include "tests/e2e/EndToEndTest.h"
 #include "tests/support/PerfectScript.h"
 
@@ -35,6 +40,11 @@ namespace {
 
 using game::GameState;
 using game::SceneController;
+
+// Adverts that are at hand at once and close by themselves after a moment of real time.
+constexpr const char* kQuickAdverts =
+    R"({"autoClose": true, "interstitialSeconds": 0.05, "rewardedSeconds": 0.05,
+        "primary": {"initDelay": 0, "loadDelay": 0}, "fallback": {"loadDelay": 0}})";
 
 class FreePlayRunTest : public testing_support::EndToEndTest {
 protected:
@@ -75,6 +85,48 @@ protected:
             taps->Add(e);
         }
         Step(3);
+    }
+    // Steps until `done`, letting real time pass as well (the adverts count it); false after
+    // `seconds` of it.
+    bool StepUntilWall(const std::function<bool()>& done, double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            if (done()) return true;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    std::string LastToast() const {
+        game::ToastManager* toasts = game::ToastManager::instance.get();
+        if (!toasts || toasts->pool.usedObjects.empty()) return "";
+        engine::GameObject* go = toasts->pool.usedObjects.back().get();
+        return go ? go->GetComponent<game::Toast>()->text->text : "";
+    }
+    // The row of the song, scrolled into view.
+    game::SongUI* RowOf(const std::string& id) {
+        auto* list = engine::FindObjectOfType<game::ListSongController>();
+        if (!list) return nullptr;
+        for (size_t i = 0; i < list->listSongs.size(); ++i)
+            if (list->listSongs[i]->id == id) {
+                list->scroller->JumpToDataIndex(static_cast<int>(i));
+                Step(2);
+                return Row(id);
+            }
+        return nullptr;
+    }
+    // The row of the first song the list shows locked, scrolled into view.
+    game::SongUI* FirstLockedRow() {
+        auto* list = engine::FindObjectOfType<game::ListSongController>();
+        if (!list) return nullptr;
+        for (size_t i = 0; i < list->listSongs.size(); ++i) {
+            const auto& song = list->listSongs[i];
+            if (song->unlock() || song->IsOnline() || game::GameStatic::isSongUnlock(song->id)) continue;
+            list->scroller->JumpToDataIndex(static_cast<int>(i));
+            Step(2);
+            return Row(song->id);
+        }
+        return nullptr;
     }
     bool AnalyticsHas(const std::string& text) const {
         std::ifstream in(dataDir / "analytics.jsonl");
@@ -118,29 +170,34 @@ TEST_F(FreePlayRunTest, ThePausePanelsHomeComesBackToTheList) {
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
 }
 
-TEST_F(FreePlayRunTest, AdvertsUnlockALockedSongOneAtATime) {
-    OpenList();
-    game::SongUI* row = nullptr;
-    // The first locked row in view.
-    for (game::SongUI* r : engine::FindObjectsOfType<game::SongUI>())
-        if (r->gameObject()->activeInHierarchy() && r->iconLock && r->iconLock->activeSelf()) row = r;
-    if (!row) GTEST_SKIP() << "the catalogue shows no locked song in view";
-    const std::string id = row->songID;
-    ASSERT_EQ(row->numAdsRemainText->text, "x3");
-    Tap(Part(row, "WatchAds"));
-    // The advert plays and closes by itself; the song then starts once.
-    ASSERT_TRUE(StepUntilPlaying(60 * 20));
-    EXPECT_EQ(game::GameStatic::getNumberAdsOfSong(id), 1);
-    EXPECT_FALSE(game::GameStatic::isSongUnlock(id));
-    EXPECT_EQ(Match()->songID, id);
+TEST_F(FreePlayRunTest, ThreeAdvertsUnlockALockedSongPlayingItOnceEach) {
+    std::string id;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        OpenList(kQuickAdverts);
+        game::SongUI* row = id.empty() ? FirstLockedRow() : RowOf(id);
+        ASSERT_NE(row, nullptr) << "the catalogue has songs locked behind adverts";
+        id = row->songID;
+        EXPECT_EQ(row->numAdsRemainText->text, "x" + std::to_string(4 - round));
+        Tap(Part(row, "WatchAds"));
+        // The advert plays and closes by itself; each one also plays the song once.
+        ASSERT_TRUE(StepUntilWall([&] { return game::GameStatic::getNumberAdsOfSong(id) == round; }, 10.0));
+        if (round == 3) {
+            EXPECT_TRUE(game::GameStatic::isSongUnlock(id));
+            EXPECT_EQ(LastToast(), "Unlock song success!");
+        } else {
+            EXPECT_FALSE(game::GameStatic::isSongUnlock(id));
+            EXPECT_EQ(row->numAdsRemainText->text, "x" + std::to_string(3 - round));
+        }
+        ASSERT_TRUE(StepUntilPlaying());
+        EXPECT_EQ(Match()->songID, id);
+    }
 }
 
 TEST_F(FreePlayRunTest, NoAdvertLeavesTheRowAsItWas) {
     OpenList(R"({"enabled": false})");
-    game::SongUI* row = nullptr;
-    for (game::SongUI* r : engine::FindObjectsOfType<game::SongUI>())
-        if (r->gameObject()->activeInHierarchy() && r->iconLock && r->iconLock->activeSelf()) row = r;
-    if (!row) GTEST_SKIP() << "the catalogue shows no locked song in view";
+    game::SongUI* row = FirstLockedRow();
+    ASSERT_NE(row, nullptr) << "the catalogue has songs locked behind adverts";
     const std::string id = row->songID;
     Tap(Part(row, "WatchAds"));
     Step(60);
@@ -148,6 +205,7 @@ TEST_F(FreePlayRunTest, NoAdvertLeavesTheRowAsItWas) {
     EXPECT_EQ(row->numAdsRemainText->text, "x3");
     EXPECT_EQ(ActiveScene(), SceneController::SCENE_LEVEL_SELECT);
     EXPECT_TRUE(logs->Contains("No ads avaiable now"));
+    EXPECT_EQ(LastToast(), "No ads! Please try again later!");
 }
 
 TEST_F(FreePlayRunTest, HardWithoutItsUnlockAsksAndPlayPlaysNormal) {
