@@ -7,7 +7,7 @@ namespace game {
 engine::GameObject* ObjectPool::Get() {
     while (!freeObjects.empty()) {
         engine::Ref<engine::GameObject> next = freeObjects.front();
-        freeObjects.pop_front();
+        freeObjects.erase(freeObjects.begin());
         engine::GameObject* obj = next.get();
         if (!obj) continue;
         usedObjects.push_back(next);

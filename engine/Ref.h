@@ -76,6 +76,20 @@ private:
     ObjectHandle handle_;
 };
 
+// A weak reference for a callback to capture: trivially copyable, so a std::function holding a
+// lambda with one keeps it in its own room instead of a heap block (a Ref's copy is not trivial).
+// Not for fields: cloning a hierarchy does not point it at the copies the way it does a Ref.
+template <class T>
+class CaptureRef {
+public:
+    CaptureRef() = default;
+    explicit CaptureRef(const T* p) : handle_(p ? static_cast<const Object*>(p)->handle() : ObjectHandle{}) {}
+    T* get() const { return static_cast<T*>(Object::Resolve(handle_)); }
+
+private:
+    ObjectHandle handle_;
+};
+
 // Ref<Base> to Ref<Derived>: empty when the target is not a Derived.
 template <class To, class From>
 Ref<To> RefCast(const Ref<From>& from) {
