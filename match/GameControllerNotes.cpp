@@ -159,8 +159,8 @@ void GameController::GenerateNote() {
     batchFirstBox = nullptr;
     const float rowStart = row->front().start_time;
     const bool late = rowStart < lastRowStart_;
-    if (late) WarnChart("a row at " + NumberText::Float(rowStart) + " s comes after a later one; it is left out");
-    else lastRowStart_ = rowStart;
+    if (!late) lastRowStart_ = rowStart;
+    else if (!chartWarned_) WarnChart("a row at " + NumberText::Float(rowStart) + " s comes after a later one; it is left out");
 
     MapData* stage = mapData.get();
     NoteMappingData* mapping = stage ? stage->noteMappingData.get() : nullptr;
@@ -176,11 +176,11 @@ void GameController::GenerateNote() {
         float L = section.length;
         float T = section.start_time;
         if (!(L >= 0.0f) || !std::isfinite(L)) {
-            WarnChart("a note has the length " + NumberText::Float(L) + "; it is played short");
+            if (!chartWarned_) WarnChart("a note has the length " + NumberText::Float(L) + "; it is played short");
             L = 0.0f;
         }
         if (!(T >= 0.0f) || !std::isfinite(T)) {
-            WarnChart("a note starts at " + NumberText::Float(T) + " s; it is moved to 0");
+            if (!chartWarned_) WarnChart("a note starts at " + NumberText::Float(T) + " s; it is moved to 0");
             T = 0.0f;
         }
         bool M = section.mustHitSection;
