@@ -23,13 +23,16 @@ public:
     engine::GameObject* Get();
     void Track(engine::GameObject* obj);
     // Moves the object from usedObjects (its first occurrence, when there) to freeObjects; its
-    // active state is kept.
+    // active state is kept. Giving back an object that is already free is a programmer error.
     void Release(engine::GameObject* obj);
     void Release(engine::GameObject* obj, bool active);
     // Deactivates and frees every used object, in order.
     void ReleaseAll();
     // Destroys every used, then every free object at once, and empties both lists.
     void Clear();
+
+private:
+    bool IsFree(const engine::GameObject* obj) const;
 };
 
 }  // namespace game
