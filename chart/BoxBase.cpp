@@ -53,6 +53,14 @@ EventHandler* RulesFor(EventKind kind) {
     return events && events->HasRulesFor(kind) ? events : nullptr;
 }
 
+// One list for every note's singers, with its room taken at start-up, not at the first hit; only
+// the main thread plays notes.
+std::vector<Character*> g_singers = [] {
+    std::vector<Character*> room;
+    room.reserve(8);
+    return room;
+}();
+
 int DifficultyNumber() {
     LevelController* level = LevelController::ins.get();
     return static_cast<int>(level ? level->gameDifficultMode : Difficulty::normal);
@@ -339,12 +347,7 @@ void BoxBase::EndRun(GameController& match) {
 // --- Touches ------------------------------------------------------------------------------------
 
 const std::vector<Character*>& BoxBase::Singers() const {
-    // One list for every note keeps its room from hit to hit; only the main thread plays notes.
-    static std::vector<Character*> singers = [] {
-        std::vector<Character*> room;
-        room.reserve(8);
-        return room;
-    }();
+    std::vector<Character*>& singers = g_singers;
     singers.clear();
     GameController* match = gameController.get();
     MapData* stage = match ? match->mapData.get() : nullptr;
