@@ -54,6 +54,16 @@ TEST_F(AssertDeathTest, AnEmptyRefIsNotDereferenced) {
     }
 }
 
+TEST_F(AssertDeathTest, AChildIsAskedForByAnIndexItHas) {
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    engine::GameObject::Create("only child", parent->transform());
+    for (int index : {-1, 1}) {
+        SCOPED_TRACE(index);
+        EXPECT_DEATH(parent->transform()->GetChild(index), "GetChild past the children");
+    }
+    EXPECT_NE(parent->transform()->GetChild(0), nullptr);
+}
+
 TEST_F(AssertDeathTest, ARoutineNeedsAHostThatAnObjectHolds) {
     Idle loose;  // made by hand, never added to an object
     EXPECT_DEATH(loose.StartCoroutine(Forever()), "StartCoroutine on a component that no object holds");
