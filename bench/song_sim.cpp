@@ -4,7 +4,9 @@
 // run covered over the wall time it took (the stage set-up and the decoding of both tracks
 // included); "play_x_realtime" counts the frames of the song alone, while it plays. "set_up_ms" is
 // the wall time from the choice to the first frame of play (stage, characters, both tracks, the
-// countdown), "play_ms" that of the frames of play.
+// countdown), "play_ms" that of the frames of play. "allocs/frame" is the heap allocations per frame
+// of play after its first 2 seconds (the warm-up: buffers finding their size), up to the frame that
+// ends the song; steady play keeps it at 0.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/CountingAllocator.h"
 #include "content/Content.h"
 #include "core/SceneController.h"
 #include "engine/Engine.h"
@@ -29,12 +32,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Play before this much game time is warm-up and not counted in "allocs/frame".
+constexpr double kWarmUpSeconds = 2.0;
+
 struct Run {
     double setUpWallSeconds = 0;  // from the choice to the first frame of play
     double gameSeconds = 0;
     double wallSeconds = 0;
     double playGameSeconds = 0;
     double playWallSeconds = 0;
+    long steadyAllocations = 0;  // during the frames of play after the warm-up
+    long steadyFrames = 0;
     bool reachedResult = false;
 };
 
@@ -68,11 +76,20 @@ Run Simulate(const std::string& songId, game::Difficulty difficulty, const std::
             run.setUpWallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
             engine::Input::AddSource(testing_support::PerfectScript::FromMatch(*match).Feed(match));
         }
+        const bool warm = playing && run.playGameSeconds >= kWarmUpSeconds;
+        const long allocationsBefore = bench::AllocationCount();
         const auto before = Clock::now();
         engine::Engine::Step();
         if (playing) {
             run.playWallSeconds += std::chrono::duration<double>(Clock::now() - before).count();
             run.playGameSeconds += engine::Time::unscaledDeltaTime;
+        }
+        // The frame that ends the song (and starts the way to the result) is no longer play.
+        game::GameController* after = game::GameController::THIS.get();
+        const bool steady = warm && after && after->gameState == game::GameState::PLAYING;
+        if (steady) {
+            run.steadyAllocations += bench::AllocationCount() - allocationsBefore;
+            ++run.steadyFrames;
         }
     }
     run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -95,6 +112,8 @@ void BM_WholeSong(benchmark::State& state, const char* songId) {
         total.playGameSeconds += run.playGameSeconds;
         total.playWallSeconds += run.playWallSeconds;
         total.setUpWallSeconds += run.setUpWallSeconds;
+        total.steadyAllocations += run.steadyAllocations;
+        total.steadyFrames += run.steadyFrames;
         if (!run.reachedResult) state.SkipWithError("the run did not reach the result screen");
     }
     const double runs = static_cast<double>(state.iterations());
@@ -102,6 +121,9 @@ void BM_WholeSong(benchmark::State& state, const char* songId) {
     state.counters["set_up_ms"] = total.setUpWallSeconds / runs * 1000;
     state.counters["play_ms"] = total.playWallSeconds / runs * 1000;
     state.counters["x_realtime"] = total.wallSeconds > 0 ? total.gameSeconds / total.wallSeconds : 0;
+    state.counters["allocs/frame"] = total.steadyFrames > 0 ? static_cast<double>(total.steadyAllocations) /
+                                                                  static_cast<double>(total.steadyFrames)
+                                                            : 0;
     state.counters["play_x_realtime"] = total.playWallSeconds > 0 ? total.playGameSeconds / total.playWallSeconds : 0;
     std::filesystem::remove_all(dir);
 }

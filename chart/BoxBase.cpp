@@ -46,6 +46,21 @@ engine::JsonNode NoteEventData(int animIndex, const std::string& tag, bool mustH
     return data;
 }
 
+// The stage's rules for this kind of note event, or none when no rule could answer it (the
+// common case), so a hit builds no event data.
+EventHandler* RulesFor(EventKind kind) {
+    EventHandler* events = EventHandler::ins.get();
+    return events && events->HasRulesFor(kind) ? events : nullptr;
+}
+
+// One list for every note's singers, with its room taken at start-up, not at the first hit; only
+// the main thread plays notes.
+std::vector<Character*> g_singers = [] {
+    std::vector<Character*> room;
+    room.reserve(8);
+    return room;
+}();
+
 int DifficultyNumber() {
     LevelController* level = LevelController::ins.get();
     return static_cast<int>(level ? level->gameDifficultMode : Difficulty::normal);
@@ -303,7 +318,7 @@ void BoxBase::TwoPlayerStep(GameController& match) {
 
 void BoxBase::Miss(GameController& match) {
     if (isTouched || !match.isPlaying() || isOpponent || !isMustTouch || ignoreTouch) return;
-    if (EventHandler* events = EventHandler::ins.get()) {
+    if (EventHandler* events = RulesFor(EventKind::MISS_NOTE)) {
         // A rule that answers the miss takes it over: no damage, no miss pose.
         if (events->HandleEvent(this, EventKind::MISS_NOTE, NoteEventData(animIndex, noteTag, true))) return;
     }
@@ -331,11 +346,15 @@ void BoxBase::EndRun(GameController& match) {
 
 // --- Touches ------------------------------------------------------------------------------------
 
-std::vector<Character*> BoxBase::Singers() const {
+const std::vector<Character*>& BoxBase::Singers() const {
+    std::vector<Character*>& singers = g_singers;
+    singers.clear();
     GameController* match = gameController.get();
     MapData* stage = match ? match->mapData.get() : nullptr;
-    if (!stage) return {};
-    return isOpponent ? stage->GetOpPlayer(noteTag) : stage->GetMyPlayer(noteTag);
+    if (!stage) return singers;
+    if (isOpponent) stage->GetOpPlayer(noteTag, singers);
+    else stage->GetMyPlayer(noteTag, singers);
+    return singers;
 }
 
 void BoxBase::Rate(GameController& match) {
@@ -368,7 +387,7 @@ bool BoxBase::touchedBox(float, float) {
     if (!match) return false;
     engine::Ref<BoxBase> self(this);
     match->TruePressButton(isOpponent);
-    if (EventHandler* events = EventHandler::ins.get()) {
+    if (EventHandler* events = RulesFor(EventKind::TOUCHED_NOTE)) {
         if (!events->HandleEvent(this, EventKind::TOUCHED_NOTE,
                                  NoteEventData(animIndex, noteTag, !isOpponent))) {
             match->HandleTouchSuccessNote(this);

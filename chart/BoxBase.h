@@ -152,7 +152,8 @@ class BoxBase : public engine::ComponentOf<BoxBase> {
     bool HoldPastEnd() const;
     float PerfectLineY() const;
     float ContainerY() const;
-    std::vector<Character*> Singers() const;
+    // The characters that sing this note, in a list shared by every note (refilled on each call).
+    const std::vector<Character*>& Singers() const;
     void ShowHeldLine();
     void NewSpawn();
     // The line sprites turned about the pivot a hold line needs (the head's end of the line).

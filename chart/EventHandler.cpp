@@ -42,6 +42,12 @@ const NoteEventItem* EventHandler::GetEvent(EventKind kind, const engine::JsonNo
     return nullptr;
 }
 
+bool EventHandler::HasRulesFor(EventKind kind) const {
+    for (const NoteEventItem& rule : noteEvents)
+        if (rule.eventType == kind) return true;
+    return false;
+}
+
 bool EventHandler::HandleEvent(const engine::Component* /*sender*/, EventKind kind, const engine::JsonNode& data) {
     const NoteEventItem* found = GetEvent(kind, data);
     if (!found) return false;

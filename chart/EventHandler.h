@@ -36,6 +36,9 @@ public:
     // Runs the first matching rule. False when none matches; for GENERATE_NOTE the rule's
     // `ignoreGenerateNote` (true: the note is left out); true otherwise.
     bool HandleEvent(const engine::Component* sender, EventKind kind, const engine::JsonNode& data);
+    // Whether any rule answers this kind, so a raiser that is told no builds no event data: a
+    // touched or missed note asks on every hit of the song.
+    bool HasRulesFor(EventKind kind) const;
     // Hands a music-time rule to the match's stage direction; nothing without a match.
     void HandleEvent(const NoteEventItem& rule);
     void SampleEvent();

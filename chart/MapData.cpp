@@ -21,15 +21,22 @@ bool Sings(const Character* c, const std::string& tag) {
     return c && c->gameObject()->activeInHierarchy() && Carries(*c, tag);
 }
 
-std::vector<Character*> LookUp(const std::vector<engine::Ref<Character>>& list,
-                               const engine::Ref<Character>& fallback, const std::string& tag) {
-    std::vector<Character*> found;
+void LookUp(const std::vector<engine::Ref<Character>>& list, const engine::Ref<Character>& fallback,
+            const std::string& tag, std::vector<Character*>& found) {
+    found.clear();
     if (!tag.empty()) {
         for (const engine::Ref<Character>& ref : list)
             if (Sings(ref.get(), tag)) found.push_back(ref.get());
-        if (!found.empty()) return found;
+        if (!found.empty()) return;
     }
-    return {fallback.get()};
+    found.push_back(fallback.get());
+}
+
+std::vector<Character*> LookUp(const std::vector<engine::Ref<Character>>& list,
+                               const engine::Ref<Character>& fallback, const std::string& tag) {
+    std::vector<Character*> found;
+    LookUp(list, fallback, tag, found);
+    return found;
 }
 
 // The first of what LookUp answers, without building the list.
@@ -62,6 +69,14 @@ std::vector<Character*> MapData::GetMyPlayer(const std::string& tag) const {
 
 std::vector<Character*> MapData::GetOpPlayer(const std::string& tag) const {
     return LookUp(opPlayers, opPlayer, tag);
+}
+
+void MapData::GetMyPlayer(const std::string& tag, std::vector<Character*>& out) const {
+    LookUp(myPlayers, myPlayer, tag, out);
+}
+
+void MapData::GetOpPlayer(const std::string& tag, std::vector<Character*>& out) const {
+    LookUp(opPlayers, opPlayer, tag, out);
 }
 
 Character* MapData::FirstMyPlayer(const std::string& tag) const { return FirstLookUp(myPlayers, myPlayer, tag); }

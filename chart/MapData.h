@@ -73,6 +73,9 @@ class MapData : public engine::ComponentOf<MapData> {
     // else the side's own character alone (which may be none).
     std::vector<Character*> GetMyPlayer(const std::string& tag) const;
     std::vector<Character*> GetOpPlayer(const std::string& tag) const;
+    // The same into a list the caller keeps, so a hit builds none (`out` is cleared first).
+    void GetMyPlayer(const std::string& tag, std::vector<Character*>& out) const;
+    void GetOpPlayer(const std::string& tag, std::vector<Character*>& out) const;
     std::vector<Character*> GetGirlFriendPlayer(const std::string& tag) const;
     std::vector<Character*> GetPlayer(const std::string& tag) const;
     // The first character of GetMyPlayer and GetOpPlayer (also the first of GetPlayer), without

@@ -14,7 +14,8 @@ namespace game {
 
 class MatchRecorder {
 public:
-    MatchRecorder() = default;
+    // Room for the four lanes' first presses, taken with the record at set-up rather than at a hit.
+    MatchRecorder() { pressedLanes_.reserve(4); }
     virtual ~MatchRecorder() = default;
 
     int Score = 0;

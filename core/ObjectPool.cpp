@@ -1,5 +1,6 @@
 #include "core/ObjectPool.h"
 
+#include "engine/Assert.h"
 #include "engine/World.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 engine::GameObject* ObjectPool::Get() {
     while (!freeObjects.empty()) {
         engine::Ref<engine::GameObject> next = freeObjects.front();
-        freeObjects.pop_front();
+        freeObjects.erase(freeObjects.begin());
         engine::GameObject* obj = next.get();
         if (!obj) continue;
         usedObjects.push_back(next);
@@ -19,7 +20,15 @@ engine::GameObject* ObjectPool::Get() {
 
 void ObjectPool::Track(engine::GameObject* obj) { usedObjects.emplace_back(obj); }
 
+// An object freed twice would be handed out twice, to two owners that each think it theirs.
+bool ObjectPool::IsFree(const engine::GameObject* obj) const {
+    for (const auto& ref : freeObjects)
+        if (ref.get() == obj) return true;
+    return false;
+}
+
 void ObjectPool::Release(engine::GameObject* obj) {
+    ENGINE_ASSERT(!obj || !IsFree(obj), "Release of an object the pool already holds free: it was given back twice");
     engine::ObjectHandle h = obj ? obj->handle() : engine::ObjectHandle{};
     for (auto it = usedObjects.begin(); it != usedObjects.end(); ++it)
         if (it->handle() == h) {

@@ -21,10 +21,16 @@ namespace {
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
 using Stored = std::variant<int, float, std::string>;
 
+// Lets the map be searched by a string_view without making a std::string of it.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>()(key); }
+};
+
 struct Store {
     sqlite3* db = nullptr;
     fs::path file;
-    std::unordered_map<std::string, Stored> values;
+    std::unordered_map<std::string, Stored, KeyHash, std::equal_to<>> values;
     std::unordered_set<std::string> dirty;
     std::unordered_set<std::string> deleted;
     bool clearAll = false;
@@ -283,14 +289,14 @@ void PlayerPrefs::Close() {
 
 bool PlayerPrefs::persistent() { return S().db != nullptr; }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     auto it = S().values.find(key);
     if (it == S().values.end()) return defaultValue;
     if (auto* v = std::get_if<int>(&it->second)) return *v;
     return defaultValue;
 }
 
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     auto it = S().values.find(key);
     if (it == S().values.end()) return defaultValue;
     if (auto* v = std::get_if<float>(&it->second)) return *v;

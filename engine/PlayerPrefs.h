@@ -5,13 +5,16 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 class PlayerPrefs {
 public:
-    static int GetInt(const std::string& key, int defaultValue = 0);
-    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    // Numbers are read by views: settings are asked on every hit, and a key longer than a
+    // string's own room would cost a heap block each time as a std::string.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/Assert.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -55,8 +56,17 @@ public:
     }
 
     T* get() const { return static_cast<T*>(Object::Resolve(handle_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Only on a live target: a Ref reads as empty once its object is gone, so test it (or use get()).
+    T* operator->() const {
+        T* p = get();
+        ENGINE_ASSERT(p, "-> on an empty Ref: its object is gone or was never set; test the Ref first");
+        return p;
+    }
+    T& operator*() const {
+        T* p = get();
+        ENGINE_ASSERT(p, "* on an empty Ref: its object is gone or was never set; test the Ref first");
+        return *p;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool alive() const { return get() != nullptr; }
     void reset() { handle_ = {}; }
@@ -73,6 +83,20 @@ private:
     void Track() {
         if (detail::g_cloneRecorder) detail::g_cloneRecorder->Record(&handle_);
     }
+    ObjectHandle handle_;
+};
+
+// A weak reference for a callback to capture: trivially copyable, so a std::function holding a
+// lambda with one keeps it in its own room instead of a heap block (a Ref's copy is not trivial).
+// Not for fields: cloning a hierarchy does not point it at the copies the way it does a Ref.
+template <class T>
+class CaptureRef {
+public:
+    CaptureRef() = default;
+    explicit CaptureRef(const T* p) : handle_(p ? static_cast<const Object*>(p)->handle() : ObjectHandle{}) {}
+    T* get() const { return static_cast<T*>(Object::Resolve(handle_)); }
+
+private:
     ObjectHandle handle_;
 };
 

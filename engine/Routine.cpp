@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/Assert.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -188,6 +189,8 @@ detail::WaitAwaiter Await(std::shared_ptr<AsyncOperation> operation) {
 
 Coroutine Routines::Start(Component* host, Routine routine) {
     if (!routine.valid()) return {};
+    ENGINE_ASSERT(host && host->gameObject(),
+                  "StartCoroutine on a component that no object holds: made by hand instead of AddComponent");
     if (!host || !host->gameObject() || !host->gameObject()->activeInHierarchy() || host->gameObject()->isTemplate()) {
         std::string name = host && host->gameObject() ? host->gameObject()->name : std::string("(none)");
         Debug::LogError("Coroutine couldn't be started because the game object '" + name + "' is inactive!");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -56,6 +57,7 @@ Transform* Transform::root() const {
 }
 
 Transform* Transform::GetChild(int index) const {
+    ENGINE_ASSERT(index >= 0 && index < childCount(), "GetChild past the children: ask childCount() first");
     if (index < 0 || index >= childCount()) {
         Debug::LogError("Transform child out of bounds");
         return nullptr;

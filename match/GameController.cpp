@@ -103,6 +103,11 @@ void GameController::StartMatch() {
 
 void GameController::Update() { UpdateMatch(); }
 
+void GameController::LateUpdate() { ReturnPlayedEffects(); }
+
+// Deactivated, the match would have lost the routines that returned its effects; so it forgets them.
+void GameController::OnDisable() { effectReturns.clear(); }
+
 void GameController::UpdateMatch() {
     const float dt = engine::Time::deltaTime;
     if (gameState == GameState::PLAYING) {
@@ -174,6 +179,7 @@ void GameController::startGame(int mode) {
     } else if (clock) {
         clock->SetCanGenerateNextNote(true);
     }
+    if (!resume) FillPools();
     StartCoroutine(StartGameCor(resume));
 }
 

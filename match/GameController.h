@@ -111,6 +111,15 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     // Pools of tagged notes: key = tag, or tag + "-long"; walked in key order.
     std::map<std::string, ObjectPool> specialBoxPoolHash;
     ObjectPool textTouchEffPool;  // rating pop-ups (TextScoreBonusEffect)
+    // A played hit effect waiting to go back to its pool once the scaled clock reaches `due`.
+    struct EffectReturn {
+        ObjectPool* pool = nullptr;
+        engine::Ref<engine::GameObject> effect;
+        double due = 0;
+    };
+    // In the order they were played; handed back after the frame's updates, where a routine's wait
+    // would end (a routine per hit would cost heap blocks on every hit).
+    std::vector<EffectReturn> effectReturns;
     engine::Ref<engine::GameObject> worldGame;  // parent of the rating pop-ups
     engine::Ref<engine::GameObject> boxsContainer;  // the scrolling note container
     engine::Ref<engine::GameObject> boxSquareTemplate;  // plain short note to copy into its pool
@@ -222,6 +231,8 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
+    void OnDisable() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
     // The start step (level setup) and the per-frame step, as the modes replace them.
@@ -293,6 +304,12 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     virtual void ReleaseBox(BoxBase* box, int touchIndex);
     engine::Routine ReturnToPoolAfter(ObjectPool* pool, engine::Ref<engine::GameObject> object, float seconds);
     virtual void ClearPools(bool destroy);
+    // Hands back the hit effects whose time is up (the frame's late step).
+    void ReturnPlayedEffects();
+    // The pool of a hit-effect template: by its effect id, else by its name.
+    ObjectPool& TouchEffectPool(const engine::GameObject& effectTemplate);
+    // Makes at set-up the notes, rating pop-ups and hit effects a song keeps on screen at once.
+    void FillPools();
     void SkipTime(float seconds) override;
     void DebugSkipTime(float seconds);
     static void DebugSkipTimeStatic(float seconds);

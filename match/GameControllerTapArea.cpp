@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
@@ -64,8 +65,7 @@ void Dip(ImageAnimate* anim, bool loop, float depth, bool comeBack) {
     engine::tween::Kill(engine::TweenId(static_cast<const engine::Object*>(t)));
     auto dip = engine::tween::LocalMoveY(t, depth, kDipSeconds);
     if (comeBack) {
-        engine::Ref<engine::Transform> target(t);
-        dip.OnComplete([target] {
+        dip.OnComplete([target = engine::CaptureRef<engine::Transform>(t)] {
             if (engine::Transform* back = target.get()) engine::tween::LocalMoveY(back, 0.0f, kDipSeconds);
         });
     }
@@ -216,9 +216,7 @@ void GameController::addTouchEffect(BoxBase* box, engine::Vector3 position, int 
         effectTemplate = stage && stage->tapEffect ? stage->tapEffect.get() : touchEffectTemplate.get();
     }
     if (!effectTemplate) return;
-    const TouchEffect* kind = effectTemplate->GetComponent<TouchEffect>();
-    const std::string& key = kind ? kind->id : static_cast<const std::string&>(effectTemplate->name);
-    ObjectPool& pool = touchEffectPoolHash[key];
+    ObjectPool& pool = TouchEffectPool(*effectTemplate);
     engine::GameObject* effect = pool.Get();
     if (!effect) {
         effect = engine::Instantiate(effectTemplate);
@@ -228,8 +226,25 @@ void GameController::addTouchEffect(BoxBase* box, engine::Vector3 position, int 
     if (TouchEffect* touch = effect->GetComponent<TouchEffect>()) {
         touch->SetEffectDirection(box && box->isNoteDownToUp ? 1 : 0);
         touch->Play(colorId);
-        StartCoroutine(ReturnToPoolAfter(&pool, effect, touch->time));
+        effectReturns.push_back({&pool, effect, engine::Time::timeAsDouble + touch->time});
     }
+}
+
+ObjectPool& GameController::TouchEffectPool(const engine::GameObject& effectTemplate) {
+    const TouchEffect* kind = effectTemplate.GetComponent<TouchEffect>();
+    return touchEffectPoolHash[kind ? kind->id : effectTemplate.name];
+}
+
+void GameController::ReturnPlayedEffects() {
+    size_t kept = 0;
+    for (EffectReturn& pending : effectReturns) {
+        if (engine::Time::timeAsDouble < pending.due) {
+            effectReturns[kept++] = pending;
+            continue;
+        }
+        if (engine::GameObject* effect = pending.effect.get(); effect && pending.pool) pending.pool->Release(effect);
+    }
+    effectReturns.resize(kept);
 }
 
 // The on-screen tap-button groups belong to the modes that show them; the base scene has none.

@@ -146,11 +146,20 @@ std::string GameUI::FormatOneDecimal(float value) {
     return out;
 }
 
-std::string GameUI::FormatScoreLine(int score, int misses, float accuracy, const std::string& singer,
-                                    const std::string& songName, float speedRate) {
-    return singer + " | " + songName + " | Speed:x" + FormatOneDecimal(speedRate) +
-           "\n Score:" + StringUtils::getNumberDot(score) + " | Misses:" + std::to_string(misses) +
-           " | Accuracy:" + NumberText::Float(std::isfinite(accuracy) ? accuracy : 0.0f) + "%";
+std::string GameUI::FormatScoreLine(int score, int misses, float accuracy, std::string_view singer,
+                                    std::string_view songName, float speedRate) {
+    std::string line;
+    FormatScoreLine(line, score, misses, accuracy, singer, songName, speedRate);
+    return line;
+}
+
+void GameUI::FormatScoreLine(std::string& out, int score, int misses, float accuracy, std::string_view singer,
+                             std::string_view songName, float speedRate) {
+    // The number parts are short enough to stay in their strings' own room.
+    out.clear();
+    out.append(singer).append(" | ").append(songName).append(" | Speed:x").append(FormatOneDecimal(speedRate));
+    out.append("\n Score:").append(StringUtils::getNumberDot(score)).append(" | Misses:").append(std::to_string(misses));
+    out.append(" | Accuracy:").append(NumberText::Float(std::isfinite(accuracy) ? accuracy : 0.0f)).append("%");
 }
 
 void GameUI::UpdateScoreInfo() {
@@ -160,9 +169,9 @@ void GameUI::UpdateScoreInfo() {
     const LevelController* level = LevelController::ins.get();
     const auto song = level ? level->GetCurrentSong() : nullptr;
     const int carried = level ? level->currentScore : 0;
-    line->text = FormatScoreLine(carried + (match ? match->score : 0), match ? match->missCount : 0,
-                                 match ? match->GetAccuracy() : 100.0f, song ? song->singer : "",
-                                 song ? song->songName : "", match ? match->GetSpeedRate() : 1.0f);
+    FormatScoreLine(line->text, carried + (match ? match->score : 0), match ? match->missCount : 0,
+                    match ? match->GetAccuracy() : 100.0f, song ? std::string_view(song->singer) : std::string_view(),
+                    song ? std::string_view(song->songName) : std::string_view(), match ? match->GetSpeedRate() : 1.0f);
 }
 
 void GameUI::StartGameCount() { StartCoroutine(RunStartCountdown()); }

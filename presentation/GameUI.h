@@ -5,6 +5,7 @@
 // it as `gameUI`; its buttons call back into the match.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -79,8 +80,11 @@ public:
     void OnRevivalAdRewarded();
 
     // The score line for these values, as UpdateScoreInfo writes it.
-    static std::string FormatScoreLine(int score, int misses, float accuracy, const std::string& singer,
-                                       const std::string& songName, float speedRate);
+    static std::string FormatScoreLine(int score, int misses, float accuracy, std::string_view singer,
+                                       std::string_view songName, float speedRate);
+    // The same into `out` (cleared first), which keeps its room: the line changes on every hit.
+    static void FormatScoreLine(std::string& out, int score, int misses, float accuracy, std::string_view singer,
+                                std::string_view songName, float speedRate);
     // A number with at most one decimal, rounded half away from zero ("x1.3" for 1.25, "2" for 2).
     static std::string FormatOneDecimal(float value);
 

@@ -34,20 +34,38 @@ public:
         SDL_FreeSurface(surface_);
     }
     std::string name() const override { return "offscreen"; }
-    void Present(const DrawList& list, bool /*capture*/) override {
-        drawer_.Draw(list);
-        SDL_RenderFlush(renderer_);
+    // Software rasterising costs tens of milliseconds a frame, and only the frames whose pixels are
+    // read need it: a frame is kept as its list and drawn when its pixels are asked for. A frame
+    // that starts with a clear owes nothing to the ones before it, so they are dropped.
+    void Present(const DrawList& list, bool capture) override {
+        if (!list.empty() && list.front().kind == DrawKind::Clear) unread_ = 0;
+        // A run of frames that never clear is drawn now and then, so it does not pile up.
+        if (unread_ == kMaxUnread) Rasterise();
+        if (unread_ == kept_.size()) kept_.emplace_back();
+        kept_[unread_++] = list;  // assigned over the kept list, whose room it reuses
+        if (capture) Rasterise();
     }
     bool ReadPixels(std::vector<Color32>& pixels, int& w, int& h) override {
+        Rasterise();
         w = surface_->w;
         h = surface_->h;
         return ReadTarget(renderer_, w, h, pixels);
     }
 
 private:
+    static constexpr size_t kMaxUnread = 8;
+
+    void Rasterise() {
+        for (size_t i = 0; i < unread_; ++i) drawer_.Draw(kept_[i]);
+        if (unread_ > 0) SDL_RenderFlush(renderer_);
+        unread_ = 0;
+    }
+
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     SdlDrawer drawer_;
+    std::vector<DrawList> kept_;  // frames not drawn yet, oldest first (the first unread_ of them)
+    size_t unread_ = 0;
 };
 
 struct WindowState {

@@ -332,5 +332,9 @@ void KillAll(bool complete) {
 
 int ActiveCount() { return TweenManager::ActiveCount(); }
 
+void Reserve(int tweens, int sequences, int itemsPerSequence) {
+    TweenManager::Reserve(tweens, sequences, itemsPerSequence);
+}
+
 }  // namespace tween
 }  // namespace engine

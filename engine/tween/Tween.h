@@ -160,6 +160,9 @@ bool IsTweening(const TweenId& targetOrId);
 void KillAll(bool complete = false);
 // Tweens alive now (sequences count once, their parts not at all).
 int ActiveCount();
+// Makes room at set-up for this many tweens and sequences alive at once (each sequence with room
+// for `itemsPerSequence` parts), so play that stays within it creates them without allocating.
+void Reserve(int tweens, int sequences, int itemsPerSequence);
 
 }  // namespace tween
 }  // namespace engine

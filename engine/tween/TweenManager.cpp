@@ -22,7 +22,10 @@ constexpr double kEndTolerance = 1e-6;
 
 struct Pool {
     std::vector<std::unique_ptr<TweenRecord>> records;
-    std::vector<uint32_t> freeList;
+    // Free records by what they were last: a sequence's record keeps the room of its item list,
+    // so handing it to the next sequence (not to a plain tween) lets steady play add none.
+    std::vector<uint32_t> freeTweens;
+    std::vector<uint32_t> freeSequences;
     std::vector<uint32_t> running;  // top-level tweens in creation order
     std::vector<uint32_t> queued;   // created since the last pass began
 };
@@ -98,9 +101,10 @@ void FreeRecord(uint32_t index) {
     for (const SequenceItem& item : r.items)
         if (Child(item)) FreeRecord(item.child);
     uint32_t generation = r.generation + 1;
+    const bool sequence = r.isSequence;
     ResetRecord(r);
     r.generation = generation == 0 ? 1 : generation;
-    P().freeList.push_back(index);
+    (sequence ? P().freeSequences : P().freeTweens).push_back(index);
 }
 
 void MarkKilled(TweenRecord& r) {
@@ -484,9 +488,10 @@ void KillSilently(TweenRecord& r) { MarkKilled(r); }
 TweenHandle TweenManager::Create(bool sequence) {
     Pool& p = P();
     uint32_t index;
-    if (!p.freeList.empty()) {
-        index = p.freeList.back();
-        p.freeList.pop_back();
+    std::vector<uint32_t>& free = sequence ? p.freeSequences : p.freeTweens;
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
     } else {
         index = static_cast<uint32_t>(p.records.size());
         p.records.push_back(std::make_unique<TweenRecord>());
@@ -499,6 +504,28 @@ TweenHandle TweenManager::Create(bool sequence) {
     r.queued = true;
     p.queued.push_back(index);
     return {index, r.generation};
+}
+
+void TweenManager::Reserve(int tweens, int sequences, int itemsPerSequence) {
+    Pool& p = P();
+    auto grow = [&p](std::vector<uint32_t>& free, int count, int items) {
+        while (static_cast<int>(free.size()) < count) {
+            const uint32_t index = static_cast<uint32_t>(p.records.size());
+            p.records.push_back(std::make_unique<TweenRecord>());
+            p.records.back()->index = index;
+            p.records.back()->items.reserve(static_cast<size_t>(items));
+            free.push_back(index);
+        }
+    };
+    grow(p.freeTweens, tweens, 0);
+    grow(p.freeSequences, sequences, itemsPerSequence);
+    for (auto& r : p.records)
+        if (r->isSequence || r->items.capacity() > 0) r->items.reserve(static_cast<size_t>(itemsPerSequence));
+    const size_t all = p.records.size();
+    p.running.reserve(all);
+    p.queued.reserve(all);
+    p.freeTweens.reserve(all);
+    p.freeSequences.reserve(all);
 }
 
 TweenRecord* TweenManager::Lookup(TweenHandle h) {
@@ -581,13 +608,15 @@ void TweenManager::Reset() {
     for (auto& record : p.records) record->state = TweenRecord::State::Killed;
     p.running.clear();
     p.queued.clear();
-    p.freeList.clear();
+    p.freeTweens.clear();
+    p.freeSequences.clear();
     for (uint32_t i = 0; i < p.records.size(); ++i) {
         TweenRecord& r = Rec(i);
         uint32_t generation = r.generation + 1;
+        const bool sequence = r.items.capacity() > 0;
         ResetRecord(r);
         r.generation = generation == 0 ? 1 : generation;
-        p.freeList.push_back(i);
+        (sequence ? p.freeSequences : p.freeTweens).push_back(i);
     }
 }
 

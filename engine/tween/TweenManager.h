@@ -34,6 +34,8 @@ public:
     template <class Fn>
     static int ForEachMatching(const TweenId& key, Fn&& fn);
     static int ActiveCount();
+    // Free records up to these counts, sequences' with room for their items.
+    static void Reserve(int tweens, int sequences, int itemsPerSequence);
     static void KillAll(bool complete);
 
     // Delay plus every pass; infinite for endless loops.

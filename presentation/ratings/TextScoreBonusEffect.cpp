@@ -33,6 +33,9 @@ void SetLocalY(engine::Transform* t, float y) {
 
 }  // namespace
 
+// The room for the rest places is taken with the object, so a hit takes none.
+void TextScoreBonusEffect::Awake() { digitRestY_.reserve(numSprites.size()); }
+
 void TextScoreBonusEffect::PlayEffectByState(RatingKind rating, const std::string& comboText, const std::string& text,
                                              int sortingOrder) {
     switch (rating) {
@@ -83,10 +86,12 @@ void TextScoreBonusEffect::PlayTextEffect(GameObject* ratingObject, const std::s
     } else {
         sequence.AppendInterval(kFullLength);
     }
-    sequence.AppendCallback([self = engine::Ref<TextScoreBonusEffect>(this), word = engine::Ref<GameObject>(ratingObject)] {
-        if (!self) return;
-        if (word) word->SetActive(false);
-        self->ReturnToPool();
+    shownRating_ = ratingObject;
+    sequence.AppendCallback([self = engine::CaptureRef<TextScoreBonusEffect>(this)] {
+        TextScoreBonusEffect* effect = self.get();
+        if (!effect) return;
+        if (GameObject* word = effect->shownRating_.get()) word->SetActive(false);
+        effect->ReturnToPool();
     });
 }
 
@@ -129,42 +134,44 @@ void TextScoreBonusEffect::BuildFullSequence(GameObject* ratingObject) {
     engine::tween::Kill(engine::TweenId(this));
     auto sequence = engine::tween::NewSequence().SetId(this);
 
+    shownRating_ = ratingObject;
     SpriteRenderer* word = ratingObject ? ratingObject->GetComponent<SpriteRenderer>() : nullptr;
-    const float y0 = ratingObject ? ratingObject->transform()->localPosition().y : 0.0f;
+    ratingRestY_ = ratingObject ? ratingObject->transform()->localPosition().y : 0.0f;
     if (ratingObject) {
         engine::Transform* t = ratingObject->transform();
-        sequence.Insert(0.0f, LocalMoveY(t, y0 + kRise, 0.5f)).Insert(kFadeAt, LocalMoveY(t, y0 + kSettle, 0.3f));
+        sequence.Insert(0.0f, LocalMoveY(t, ratingRestY_ + kRise, 0.5f))
+            .Insert(kFadeAt, LocalMoveY(t, ratingRestY_ + kSettle, 0.3f));
         if (word) sequence.Insert(kFadeAt, Fade(word, 0.0f, 0.5f));
     }
-    std::vector<std::pair<engine::Ref<SpriteRenderer>, float>> digits;
-    for (const auto& ref : numSprites) {
-        SpriteRenderer* digit = ref.get();
+    digitRestY_.resize(numSprites.size());
+    for (size_t i = 0; i < numSprites.size(); ++i) {
+        SpriteRenderer* digit = numSprites[i].get();
         if (!digit) continue;
-        const float yi = digit->transform()->localPosition().y;
-        digits.emplace_back(digit, yi);
+        const float yi = digitRestY_[i] = digit->transform()->localPosition().y;
         sequence.Insert(0.0f, LocalMoveY(digit->transform(), yi + kRise, 0.2f))
             .Insert(kFadeAt, LocalMoveY(digit->transform(), yi + kSettle, 0.3f))
             .Insert(kFadeAt, Fade(digit, 0.0f, 0.5f));
     }
     if (mainText) sequence.Insert(kFadeAt, Fade(mainText.get(), 0.0f, 0.5f));
 
-    sequence.InsertCallback(kFullLength, [self = engine::Ref<TextScoreBonusEffect>(this),
-                                          rating = engine::Ref<GameObject>(ratingObject), y0,
-                                          digits = std::move(digits)] {
-        if (!self) return;
-        if (GameObject* root = self->container.get()) root->SetActive(false);
-        if (GameObject* r = rating.get()) {
-            SetLocalY(r->transform(), y0);
-            SetAlpha(r->GetComponent<SpriteRenderer>(), 1.0f);
-        }
-        for (const auto& [digit, yi] : digits)
-            if (SpriteRenderer* d = digit.get()) {
-                SetLocalY(d->transform(), yi);
-                SetAlpha(d, 1.0f);
-            }
-        if (engine::Text* label = self->mainText.get()) label->color.a = 1.0f;
-        self->ReturnToPool();
+    sequence.InsertCallback(kFullLength, [self = engine::CaptureRef<TextScoreBonusEffect>(this)] {
+        if (TextScoreBonusEffect* effect = self.get()) effect->RestoreFullForm();
     });
+}
+
+void TextScoreBonusEffect::RestoreFullForm() {
+    if (GameObject* root = container.get()) root->SetActive(false);
+    if (GameObject* r = shownRating_.get()) {
+        SetLocalY(r->transform(), ratingRestY_);
+        SetAlpha(r->GetComponent<SpriteRenderer>(), 1.0f);
+    }
+    for (size_t i = 0; i < numSprites.size() && i < digitRestY_.size(); ++i)
+        if (SpriteRenderer* d = numSprites[i].get()) {
+            SetLocalY(d->transform(), digitRestY_[i]);
+            SetAlpha(d, 1.0f);
+        }
+    if (engine::Text* label = mainText.get()) label->color.a = 1.0f;
+    ReturnToPool();
 }
 
 // The match takes a text from the pool for every hit, so a text that never came back would make

@@ -42,6 +42,8 @@ public:
     // controller, which outlives the texts of its stage).
     ObjectPool* pool = nullptr;
 
+    void Awake() override;
+
     // A rating outside PERFECT..BAD plays nothing.
     void PlayEffectByState(RatingKind rating, const std::string& comboText, const std::string& text, int sortingOrder);
     // The full form (the simple form with "x" + combo when there is no container).
@@ -61,6 +63,13 @@ private:
     void ShowComboDigits(const std::string& comboText, int sortingOrder);
     void BuildFullSequence(engine::GameObject* ratingObject);
     void ReturnToPool();
+    void RestoreFullForm();
+
+    // Where the full form's parts rest, read when it starts and put back when it ends (kept here
+    // rather than in the sequence's callback, whose captures would need a heap block).
+    engine::Ref<engine::GameObject> shownRating_;  // the rating word the running form shows
+    float ratingRestY_ = 0;
+    std::vector<float> digitRestY_;  // one per numSprites entry
 };
 
 }  // namespace game

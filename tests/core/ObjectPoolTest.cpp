@@ -73,5 +73,19 @@ TEST_F(ObjectPoolTest, ReleaseAllAppendsUsedAfterFreeAndClearDestroysBoth) {
     EXPECT_TRUE(pool.usedObjects.empty());
 }
 
+TEST_F(ObjectPoolTest, AnObjectGivenBackTwiceStopsADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are left out of release builds";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ObjectPool pool;
+    GameObject* a = GameObject::Create("a");
+    pool.Track(a);
+    pool.Release(a, false);
+    EXPECT_DEATH(pool.Release(a, false), "given back twice");
+    EXPECT_EQ(pool.Get(), a) << "released once, it is handed out once";
+    EXPECT_EQ(pool.Get(), nullptr);
+}
+
 }  // namespace
 }  // namespace game

@@ -49,7 +49,7 @@ protected:
         return out;
     }
 
-    static bool Has(const std::deque<Ref<GameObject>>& list, const GameObject* go) {
+    static bool Has(const std::vector<Ref<GameObject>>& list, const GameObject* go) {
         for (const auto& r : list)
             if (r.get() == go) return true;
         return false;
