@@ -195,14 +195,16 @@ game::WeekSelect* BuildStoryPanel(Transform* canvas, game::ModeSelectController*
     week->highScore = best->gameObject()->AddComponent<game::HighScore>();
     ui::Text(ui::Stretched("Text", best), "", 28, kLavender);
 
-    RectTransform* lock = ui::Rect("Locked", panel, kTop, {0, -880}, {560, 80});
-    Sliced(lock, "button", kSoftInk);
-    ui::Text(ui::Stretched("Caption", lock), "LOCKED - clear the week before", 26, Color::white());
+    // A locked week offers a try for an advert; an open one its start.
+    RectTransform* lock = ui::Rect("Locked", panel, kTop, {0, -880}, {600, 90});
+    RectTransform* note = ui::Rect("Note", lock, kCentre, {-150, 0}, {280, 80});
+    Sliced(note, "button", kSoftInk);
+    ui::Text(ui::Stretched("Caption", note), "LOCKED", 28, Color::white())->fontStyle = engine::FontStyle::Bold;
+    Entry("TryWeek", lock, {150, -45}, {260, 90}, "TRY (AD)", kGold, controller, "OnClickTryWeekWithAds");
     week->gLockWeek = lock->gameObject();
     RectTransform* start = ui::Rect("StartGame", panel, kTop, {0, -880}, {600, 90});
-    engine::Button* play = parts::CaptionButton("Start", start, "START", kCentre, {-150, 0}, {260, 90}, true);
+    engine::Button* play = parts::CaptionButton("Start", start, "START", kCentre, {0, 0}, {300, 90}, true);
     parts::OnClick(play, controller, "OnClickStartStoryMode");
-    Entry("TryWeek", start, {150, -45}, {260, 90}, "TRY (AD)", kGold, controller, "OnClickTryWeekWithAds");
     week->gStartGame = start->gameObject();
 
     auto* beat = GameObject::Create("Beat", panel)->AddComponent<game::BPMTick>();
