@@ -28,8 +28,11 @@ public:
     static bool quitRequested() { return quitRequested_; }
 
     // Going to the background and back: components hear OnApplicationPause, listeners too,
-    // and the preferences are committed.
+    // and the preferences are committed. While in the background the game's clock stands
+    // (scaled time does not advance) and every voice of the audio holds its place, as a phone
+    // runs no frames of a game it has put aside; real time goes on for the screens over it.
     static void SetPaused(bool paused);
+    static bool isPaused() { return !focused_; }
     static int AddPauseListener(std::function<void(bool)> fn);
     static void RemovePauseListener(int id);
 

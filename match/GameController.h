@@ -37,6 +37,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "match/GameState.h"
+#include "match/KeyLanes.h"
 #include "match/RatingKind.h"
 
 namespace engine {
@@ -375,6 +376,8 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     virtual void ShowResult(GameResultKind kind);
     // The hand-over to the result scene through DataTransaction.
     virtual void StoreResult(GameResultKind kind);
+    // The one info line of a song's end: won or lost, score and accuracy.
+    void LogSongEnd(GameResultKind kind) const;
     void FillMatchRecord();
     void ReportMatchWon();
     void ReportMatchLost();
@@ -489,6 +492,8 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     void WarnChart(const std::string& what);
     // Per-frame pieces of the touch path.
     void HandleTouchScreen();
+    // The frame's touches with the fingers of the keys held on the lanes.
+    const std::vector<engine::Touch>& FrameTouches();
     void HandlePointer();
     void PressWithPartner(BoxBase* box, int touchIndex, engine::Vector3 point, engine::Vector2 finger,
                           std::vector<engine::Ref<engine::GameObject>>* into);
@@ -526,6 +531,7 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     std::vector<BoxBase*> touched_;
     std::vector<BoxBase*> batch_;
     std::vector<engine::Ref<engine::GameObject>> frameList_;
+    KeyLanes keyLanes_;
     bool chartWarned_ = false;
     // A section's tag without its quotes, and a pool key, built in place.
     std::string tag_;

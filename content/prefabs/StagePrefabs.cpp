@@ -31,10 +31,16 @@ struct StageLook {
     game::MapDataConfig config;
 };
 
+// On easy a match starts at half of 30, and misses alone must be able to empty that: a player who
+// never touches loses every demo song at every difficulty.
+constexpr float kEasyMaxHealth = 30;
+
 game::MapDataConfig SunriseTuning() {
     game::MapDataConfig c;  // the default gaps the demo charts were made for
-    c.maxHealthEasy = 40;   // easy forgives more
-    c.damageReceivedWhenMissNoteEasy = 1;
+    // Easy forgives through its chart (12 player notes, wide gaps), not by health: a player who
+    // never touches loses at the eighth miss.
+    c.maxHealthEasy = kEasyMaxHealth;
+    c.damageReceivedWhenMissNoteEasy = 2;
     c.damageReceivedWhenMissNoteHard = 3;
     return c;
 }
@@ -42,8 +48,11 @@ game::MapDataConfig SunriseTuning() {
 game::MapDataConfig NightDriveTuning() {
     game::MapDataConfig c;
     c.bfDamageReceivedRatioNormal = 0.5f;  // the opponent's hits sting on normal and more on hard
-    c.maxHealthEasy = 40;
-    c.damageReceivedWhenMissNoteEasy = 1;
+    // Every opponent hit, harmless on easy, still lifts health back to the stage's floor of 10, and
+    // the easy chart answers each call with three player notes: three misses in a row must take
+    // 10 to 0, so a player who never touches loses at the sixth miss.
+    c.maxHealthEasy = kEasyMaxHealth;
+    c.damageReceivedWhenMissNoteEasy = 4;
     c.damageReceivedWhenMissNoteHard = 3;
     return c;
 }

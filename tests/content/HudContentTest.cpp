@@ -93,4 +93,54 @@ TEST_F(HudContentTest, AFingerOnThePauseButtonOpensThePausePanelAndResumeCountsB
     ASSERT_TRUE(StepToPlaying(5.0));
 }
 
+TEST_F(HudContentTest, EscapeDuringASongDoesWhatThePauseButtonDoes) {
+    game::GameController* m = OpenMatch("demo-sunrise");
+    ASSERT_TRUE(StepToPlaying());
+    StepSeconds(0.6);
+    GameObject* panel = content::FindButton(m->gameUI->gameObject(), "Resume")->gameObject()->transform()->parent()
+                            ->parent()->gameObject();
+    ASSERT_FALSE(panel->activeSelf());
+    engine::RawInputEvent key;
+    key.kind = engine::RawInputEvent::Kind::KeyDown;
+    key.key = engine::KeyCode::Escape;
+    engine::Input::Push(key);
+    Step();
+    EXPECT_EQ(m->gameState, game::GameState::PAUSE);
+    EXPECT_TRUE(panel->activeSelf()) << "the pause panel opens as for a tap on the pause button";
+    key.kind = engine::RawInputEvent::Kind::KeyUp;
+    engine::Input::Push(key);
+    Step();
+    content::FindButton(panel, "Resume")->Press();
+    ASSERT_TRUE(StepToPlaying(5.0));
+}
+
+// The two faces on the health bar end inside the bar at every health, the extremes included.
+TEST_F(HudContentTest, TheHealthBarsFacesStayInsideTheBarsEnds) {
+    game::GameController* m = OpenMatch("demo-sunrise");
+    ASSERT_TRUE(StepToPlaying());
+    game::HealthBar* bar = m->healthBar.get();
+    ASSERT_NE(bar, nullptr);
+    // Misses meanwhile leave the health as set (the debug switch holds every loss back).
+    game::GameController::notDie = true;
+    struct Restore {
+        ~Restore() { game::GameController::notDie = false; }
+    } restore;
+    auto span = [](const GameObject* go) {
+        engine::Vector3 c[4];
+        go->transformAs<engine::RectTransform>()->GetWorldCorners(c);
+        return std::pair<float, float>{c[0].x, c[2].x};
+    };
+    for (float share : {1.0f, 0.95f, 0.5f, 0.05f, 0.0f}) {
+        SCOPED_TRACE(share);
+        bar->SetPlayerHealth(bar->MAX_HEALTH * share);
+        StepSeconds(1.0);  // the bar's tween has settled
+        const auto [left, right] = span(bar->gameObject());
+        for (const GameObject* face : {bar->myIcon->gameObject(), bar->opIcon->gameObject()}) {
+            const auto [from, to] = span(face);
+            EXPECT_GE(from, left - 0.5f) << face->name;
+            EXPECT_LE(to, right + 0.5f) << face->name;
+        }
+    }
+}
+
 }  // namespace
