@@ -16,12 +16,6 @@ const std::array<KeyCode, 2>& KeyLanes::KeysOf(int lane) {
     return keys[static_cast<size_t>(lane)];
 }
 
-bool KeyLanes::idle() const {
-    for (const Lane& l : lanes_)
-        if (l.state != State::Up) return false;
-    return true;
-}
-
 void KeyLanes::AddTouch(int lane, const Lane& l, TouchPhase phase, engine::Vector2 at) {
     engine::Touch t;
     t.fingerId = kFirstFinger + 2 * lane + l.finger;
@@ -37,21 +31,23 @@ const std::vector<engine::Touch>& KeyLanes::Merge(const std::vector<engine::Touc
     for (int lane = 0; lane < kLanes; ++lane) {
         Lane& l = lanes_[static_cast<size_t>(lane)];
         const engine::Vector2 at = laneScreen[static_cast<size_t>(lane)];
-        bool down = false, held = false;
+        bool down = false, up = false, held = false;
         for (KeyCode key : KeysOf(lane)) {
             down = down || Input::GetKeyDown(key);
+            up = up || Input::GetKeyUp(key);
             held = held || Input::GetKey(key);
         }
         if (l.state == State::Ending) l.state = State::Up;
-        if (l.state == State::Held && (l.endNext || !held || down)) {
-            // Let go, or let go and pressed again in this frame: the old finger lifts.
+        // A second key on a held lane is the same finger; a key let go and pressed again is a new one.
+        const bool pressedAgain = down && up;
+        if (l.state == State::Held && (l.endNext || !held || pressedAgain)) {
             AddTouch(lane, l, TouchPhase::Ended, at);
             l.state = State::Ending;
             l.endNext = false;
             l.finger ^= 1;
             if (!down) continue;
         }
-        if (down) {
+        if (l.state != State::Held && down) {
             AddTouch(lane, l, TouchPhase::Began, at);
             l.state = State::Held;
             l.endNext = !held;

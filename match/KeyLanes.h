@@ -30,8 +30,6 @@ public:
     // `laneScreen[lane]` (screen pixels). The list is kept and reused.
     const std::vector<engine::Touch>& Merge(const std::vector<engine::Touch>& touches,
                                             const std::array<engine::Vector2, kLanes>& laneScreen);
-    // True while no key holds a lane and none has just been let go.
-    bool idle() const;
 
 private:
     enum class State { Up, Held, Ending };

@@ -31,14 +31,14 @@ struct StageLook {
     game::MapDataConfig config;
 };
 
-// On easy a match starts at half of 30, and misses alone must be able to empty that: a player who
-// never touches loses every demo song at every difficulty.
-constexpr float kEasyMaxHealth = 30;
+// Easy forgives more health than the default of 30 (a match starts at half of it), but misses alone
+// must still be able to empty it: a player who never touches loses every demo song at every
+// difficulty.
+constexpr float kEasyMaxHealth = 40;
 
 game::MapDataConfig SunriseTuning() {
     game::MapDataConfig c;  // the default gaps the demo charts were made for
-    // Easy forgives through its chart (12 player notes, wide gaps), not by health: a player who
-    // never touches loses at the eighth miss.
+    // The easy chart has 12 player notes; from 20 a player who never touches loses at the tenth miss.
     c.maxHealthEasy = kEasyMaxHealth;
     c.damageReceivedWhenMissNoteEasy = 2;
     c.damageReceivedWhenMissNoteHard = 3;
@@ -50,7 +50,7 @@ game::MapDataConfig NightDriveTuning() {
     c.bfDamageReceivedRatioNormal = 0.5f;  // the opponent's hits sting on normal and more on hard
     // Every opponent hit, harmless on easy, still lifts health back to the stage's floor of 10, and
     // the easy chart answers each call with three player notes: three misses in a row must take
-    // 10 to 0, so a player who never touches loses at the sixth miss.
+    // 10 to 0, so a player who never touches loses at the sixth miss (20, 8, lifted to 10, 2, gone).
     c.maxHealthEasy = kEasyMaxHealth;
     c.damageReceivedWhenMissNoteEasy = 4;
     c.damageReceivedWhenMissNoteHard = 3;
