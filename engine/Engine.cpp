@@ -71,7 +71,7 @@ void AdvanceTime() {
     }
     s.lastFrameStart = now;
     dt = std::clamp(dt, 0.0, static_cast<double>(Time::maximumDeltaTime));
-    double scaled = Application::isPaused() ? 0.0 : dt * std::max(0.0f, Time::timeScale);
+    double scaled = dt * std::max(0.0f, Time::timeScale);
     Time::unscaledDeltaTime = static_cast<float>(dt);
     Time::deltaTime = static_cast<float>(scaled);
     Time::unscaledTimeAsDouble += dt;

@@ -532,6 +532,7 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     std::vector<BoxBase*> batch_;
     std::vector<engine::Ref<engine::GameObject>> frameList_;
     KeyLanes keyLanes_;
+    bool resumeOnReturn_ = false;  // the background paused the match, so coming back resumes it
     bool chartWarned_ = false;
     // A section's tag without its quotes, and a pool key, built in place.
     std::string tag_;

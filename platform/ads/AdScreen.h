@@ -4,7 +4,7 @@
 // interstitial or app-open advert can be closed once its countdown is over; a rewarded advert
 // grants its reward when the countdown ends and can be skipped before that, losing the reward.
 // As on a phone, where a full-screen advert puts the game in the background, the application is
-// paused while the screen shows (the game's clock and its music stand) and resumes as it closes,
+// paused while the screen shows (the pause hook runs, the music holds) and resumes as it closes,
 // before the close is reported, so whatever the advert's callbacks start runs in a live game.
 
 #include <functional>

@@ -8,6 +8,7 @@
 #include "content/prefabs/HudPrefabs.h"
 #include "core/DataTransaction.h"
 #include "core/GameResultSceneController.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
@@ -112,6 +113,30 @@ TEST_F(HudContentTest, EscapeDuringASongDoesWhatThePauseButtonDoes) {
     Step();
     content::FindButton(panel, "Resume")->Press();
     ASSERT_TRUE(StepToPlaying(5.0));
+}
+
+// Going to the background pauses a song that plays, and coming back resumes it with a countdown;
+// a pause the player made stays paused until the player resumes.
+TEST_F(HudContentTest, TheBackgroundPausesASongAndComingBackResumesOnlyThatPause) {
+    game::GameController* m = OpenMatch("demo-sunrise");
+    ASSERT_TRUE(StepToPlaying());
+    StepSeconds(0.6);
+    engine::Application::SetPaused(true);
+    Step();
+    EXPECT_EQ(m->gameState, game::GameState::PAUSE);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(m->gameState, game::GameState::PREPARING) << "back with a countdown";
+    ASSERT_TRUE(StepToPlaying(5.0));
+
+    engine::Button* pause = content::FindButton(m->gameUI->gameObject(), "Pause");
+    ASSERT_NE(pause, nullptr);
+    pause->Press();
+    ASSERT_EQ(m->gameState, game::GameState::PAUSE);
+    engine::Application::SetPaused(true);
+    Step();
+    engine::Application::SetPaused(false);
+    Step();
+    EXPECT_EQ(m->gameState, game::GameState::PAUSE) << "the player's pause stays under its panel";
 }
 
 // The two faces on the health bar end inside the bar at every health, the extremes included.

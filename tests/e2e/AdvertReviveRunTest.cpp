@@ -1,7 +1,8 @@
 // "Night Drive" on normal, left untouched: the free revive is taken at frame 1100, and at frame
 // 2200 the revive for an advert. The advert is left open for 20 s, long after its reward: while it
-// shows the game is in the background, so the song, its music and the revive's countdown stand
-// where the reward left them; once it closes the countdown runs and the song plays on from there.
+// shows the game is in the background, so the song and its music stand where the reward left them
+// and the revive's countdown, ending behind the advert, does not start play; once the advert
+// closes a countdown runs and the song plays on from there.
 
 #include <gtest/gtest.h>
 

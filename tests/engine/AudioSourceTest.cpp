@@ -344,16 +344,3 @@ TEST_F(AudioSourceTest, TheBackgroundHoldsEveryVoiceWhateverItsSourceDoesMeanwhi
         EXPECT_NEAR(source->time(), c.timeAfter, 1.5f / 60);
     }
 }
-
-TEST_F(AudioSourceTest, TheGamesClockStandsInTheBackgroundAndRealTimeGoesOn) {
-    Step();
-    const double game = Time::timeAsDouble, real = Time::realtimeAsDouble;
-    Application::SetPaused(true);
-    Step(60);
-    EXPECT_EQ(Time::timeAsDouble, game);
-    EXPECT_EQ(Time::deltaTime, 0.0f);
-    EXPECT_NEAR(Time::realtimeAsDouble - real, 1.0, 1e-9);
-    Application::SetPaused(false);
-    Step(60);
-    EXPECT_NEAR(Time::timeAsDouble - game, 1.0, 1e-9);
-}
