@@ -83,6 +83,10 @@ TEST_F(NoTouchLossTest, EveryDemoSongAtEveryDifficultyIsLostWithoutATouch) {
         ASSERT_TRUE(game::GameResultSceneController::ins);
         ASSERT_TRUE(game::GameResultSceneController::ins->gGameOver);
         EXPECT_TRUE(game::GameResultSceneController::ins->gGameOver->activeInHierarchy()) << "the game-over panel shows";
+        EXPECT_TRUE(logs->Contains(engine::LogLevel::Info, std::string("Song ") + choice.song + " on " +
+                                                               game::ToString(choice.difficulty) +
+                                                               " lost: score 0, accuracy 0%"))
+            << "one line tells how the song ended";
         EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
     }
 }
