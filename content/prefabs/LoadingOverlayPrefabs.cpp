@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -28,9 +30,9 @@ namespace ui = platform::ui;
 // one texture pixel to a screen pixel, as crisp as the rest of the art.
 constexpr int kPictureSize = 480;
 
-// A loading picture: a sky from `top` to `bottom`, four lanes running to the horizon and a disc.
-// Drawn row by row, touching only the pixels the disc and the lanes cover.
-std::shared_ptr<engine::Sprite> Picture(const char* name, Color top, Color bottom, Color disc, float discY) {
+// A loading picture's pixels: a sky from `top` to `bottom`, four lanes running to the horizon and a
+// disc. Drawn row by row, touching only the pixels the disc and the lanes cover.
+std::vector<engine::Color32> DrawPicture(Color top, Color bottom, Color disc, float discY) {
     const int size = kPictureSize;
     const float n = static_cast<float>(size);
     constexpr float kDiscRadius = 0.16f, kHorizon = 0.45f;
@@ -63,8 +65,17 @@ std::shared_ptr<engine::Sprite> Picture(const char* name, Color top, Color botto
                     row[x] = engine::Color32::From(Color::Lerp(row[x].ToColor(), Color::white(), 0.7f));
         }
     }
-    auto texture = engine::Texture2D::Create(size, size);
-    texture->SetPixels32(std::move(pixels), size, size);
+    return pixels;
+}
+
+// A loading picture as a sprite. The pixels are drawn once a run of the program: they depend on
+// nothing but the arguments, and every load of the loading screen needs the same ones.
+std::shared_ptr<engine::Sprite> Picture(const char* name, Color top, Color bottom, Color disc, float discY) {
+    static std::map<std::string, std::vector<engine::Color32>> drawn;
+    auto it = drawn.find(name);
+    if (it == drawn.end()) it = drawn.emplace(name, DrawPicture(top, bottom, disc, discY)).first;
+    auto texture = engine::Texture2D::Create(kPictureSize, kPictureSize);
+    texture->SetPixels32(it->second, kPictureSize, kPictureSize);
     texture->name = name;
     auto sprite = engine::Sprite::FromTexture(texture, 100.0f);
     sprite->name = name;
