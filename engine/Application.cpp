@@ -12,6 +12,8 @@ void Application::SetPaths(std::string persistentData, std::string content) {
 }
 
 void Application::SetPaused(bool paused) {
+    // A second report of the state it is in changes nothing: the hook runs once per change.
+    if (paused == !focused_) return;
     focused_ = !paused;
     World::BroadcastApplicationPause(paused);
     auto listeners = pauseListeners_;

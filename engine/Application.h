@@ -28,8 +28,11 @@ public:
     static bool quitRequested() { return quitRequested_; }
 
     // Going to the background and back: components hear OnApplicationPause, listeners too,
-    // and the preferences are committed.
+    // and the preferences are committed. While in the background every voice of the audio holds
+    // its place (no sound, music time stands), as a phone plays nothing of a game it has put
+    // aside; frames still run, for the screens over it and for what the game does not stop itself.
     static void SetPaused(bool paused);
+    static bool isPaused() { return !focused_; }
     static int AddPauseListener(std::function<void(bool)> fn);
     static void RemovePauseListener(int id);
 

@@ -197,6 +197,15 @@ engine::Routine GameController::StartGameCor(bool resume) {
 engine::Routine GameController::CountdownCor(float delay, bool resume) {
     co_await engine::Wait(delay);
     if (gameState == GameState::PAUSE) co_return;
+    // A countdown that ends with the game in the background (behind a full-screen advert) does
+    // not start play there: the match pauses, and coming back resumes it with a new countdown.
+    // (A revive's countdown runs from the lost state, which PauseGame leaves alone.)
+    if (engine::Application::isPaused()) {
+        gameState = GameState::PAUSE;
+        if (MusicController* clock = musicController.get()) clock->PauseMusic();
+        resumeOnReturn_ = true;
+        co_return;
+    }
     if (GameUI* ui = gameUI.get()) ui->EndAnimation();
     gameState = GameState::PLAYING;
     if (!resume) {
@@ -263,10 +272,17 @@ void GameController::OnApplicationPause(bool paused) {
     GameStatic* statics = GameStatic::ins.get();
     const bool inGame = statics && statics->currentScreen == ScreenKind::GAME_SCREEN;
     if (paused) {
-        if (inGame && gameState == GameState::PLAYING) PauseGame();
+        if (inGame && gameState == GameState::PLAYING) {
+            PauseGame();
+            resumeOnReturn_ = true;
+        }
         return;
     }
-    if (inGame && gameState == GameState::PAUSE) ResumeGame();
+    // Only a pause the background made is undone on coming back: one the player made (the pause
+    // panel, or the pause an advert from it resumes) stays until the player resumes.
+    const bool resume = resumeOnReturn_;
+    resumeOnReturn_ = false;
+    if (resume && inGame && gameState == GameState::PAUSE) ResumeGame();
     if (YoutubeVideoPlayer* video = animationVideoPlayer.get()) video->Play();
 }
 

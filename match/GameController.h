@@ -37,6 +37,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "match/GameState.h"
+#include "match/KeyLanes.h"
 #include "match/RatingKind.h"
 
 namespace engine {
@@ -396,6 +397,8 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     virtual void ShowResult(GameResultKind kind);
     // The hand-over to the result scene through DataTransaction.
     virtual void StoreResult(GameResultKind kind);
+    // The one info line of a song's end: won or lost, score and accuracy.
+    void LogSongEnd(GameResultKind kind) const;
     void FillMatchRecord();
     void ReportMatchWon();
     void ReportMatchLost();
@@ -530,6 +533,8 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     void WarnChart(Describe&& describe);
     // Per-frame pieces of the touch path.
     void HandleTouchScreen();
+    // The frame's touches with the fingers of the keys held on the lanes.
+    const std::vector<engine::Touch>& FrameTouches();
     void HandlePointer();
     void PressWithPartner(BoxBase* box, int touchIndex, engine::Vector3 point, engine::Vector2 finger,
                           std::vector<engine::Ref<engine::GameObject>>* into);
@@ -567,6 +572,8 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     std::vector<BoxBase*> touched_;
     std::vector<BoxBase*> batch_;
     std::vector<engine::Ref<engine::GameObject>> frameList_;
+    KeyLanes keyLanes_;
+    bool resumeOnReturn_ = false;  // the background paused the match, so coming back resumes it
     bool chartWarned_ = false;  // this chart's one warning has been logged
     // A section's tag without its quotes, and a pool key, built in place.
     std::string tag_;

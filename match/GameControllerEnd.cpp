@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "chart/HealthBar.h"
 #include "chart/MapData.h"
@@ -14,6 +15,8 @@
 #include "core/GameConfig.h"
 #include "core/GameModifiers.h"
 #include "core/LevelController.h"
+#include "core/NumberText.h"
+#include "core/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -158,7 +161,16 @@ void GameController::ShowResult(GameResultKind kind) {
     if (isResultShown) return;
     isResultShown = true;
     StoreResult(kind);
+    LogSongEnd(kind);
     LoadScene(SCENE_GAME_RESULT);
+}
+
+void GameController::LogSongEnd(GameResultKind kind) const {
+    const LevelController* level = LevelController::ins.get();
+    const char* difficulty = level ? ToString(level->gameDifficultMode) : "?";
+    engine::Debug::Log("Song " + songID + " on " + difficulty + (kind == GameResultKind::WIN ? " won" : " lost") +
+                       ": score " + Utils::FormatThousands(score) + ", accuracy " +
+                       NumberText::Float(std::round(GetAccuracy() * 100.0f) / 100.0f) + "%");
 }
 
 // --- The hand-over to the result scene ----------------------------------------------------------

@@ -1,8 +1,10 @@
-// Touch input and the hit tests against the tap line. A note is found under a finger by the
+// Touch input and the hit tests against the tap line. Keys held on the lanes join the frame's
+// touches as fingers (KeyLanes), so they take this same path. A note is found under a finger by the
 // finger's x and the tap line's y, never by the finger's y; where the finger is only decides
 // whether it may press at all (the lower half of the world).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "chart/MapData.h"
@@ -84,8 +86,22 @@ void GameController::PressWithPartner(BoxBase* box, int touchIndex, engine::Vect
     }
 }
 
+const std::vector<engine::Touch>& GameController::FrameTouches() {
+    // Each lane's point on the tap line, where a key's finger rests.
+    std::array<engine::Vector2, KeyLanes::kLanes> laneScreen{};
+    const engine::Camera* camera = mainCamera.get();
+    const float lineY = LineY(false);
+    for (size_t lane = 0; lane < laneScreen.size() && lane < defaulBoxPos.size(); ++lane) {
+        const engine::Transform* anchor = defaulBoxPos[lane].get();
+        if (!anchor || !camera) continue;
+        const engine::Vector3 s = camera->WorldToScreenPoint({anchor->position().x, lineY, 0.0f});
+        laneScreen[lane] = {s.x, s.y};
+    }
+    return keyLanes_.Merge(engine::Input::touches(), laneScreen);
+}
+
 void GameController::HandleTouchScreen() {
-    const std::vector<engine::Touch>& touches = engine::Input::touches();
+    const std::vector<engine::Touch>& touches = FrameTouches();
     if (touches.empty()) {
         // The ended phase of the last frame has ended their touches already.
         heldBoxes.clear();

@@ -37,11 +37,19 @@ void AlphaLoading::Update() {
     }
 }
 
+void AlphaLoading::LateUpdate() {
+    // The percentage goes with the overlay: it never stands alone over a see-through one, whether
+    // it was never faded in or is fading out after its end ("100%").
+    engine::Image* image = bg.get();
+    if (engine::Text* label = loadingText.get(); label && image) label->color.a = image->color.a;
+}
+
 void AlphaLoading::Init() {
     ShowText(loading.Text());
     loading.customText = false;
     elapsed = 0.0f;
     if (engine::Image* image = bg.get()) image->color.a = 0.0f;
+    LateUpdate();
 }
 
 void AlphaLoading::StartLoading(float duration) {

@@ -1,6 +1,7 @@
 #pragma once
 // The translucent overlay that fades in over the current screen while an advert or a short request
-// is prepared, with the same self-counting percentage as the loading screen. Ending it fades it out
+// is prepared, with the same self-counting percentage as the loading screen, which is exactly as
+// opaque as the overlay. Ending it fades it out
 // and destroys it, so the next use builds a fresh one from the resource "AlphaLoadingCanvas".
 
 #include <string>
@@ -33,6 +34,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     // Shows the percentage, clears the custom-text flag and makes the background clear at once.
     void Init();

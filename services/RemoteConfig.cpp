@@ -191,6 +191,13 @@ void Apply(const char* key, const Field& field) {
     std::visit(apply, field);
 }
 
+// Whether an earlier start kept remote values for this one.
+bool HasCachedValues() {
+    for (const KeyRow& row : Rows())
+        if (engine::PlayerPrefs::HasKey(row.key)) return true;
+    return false;
+}
+
 const bool kResetRegistered = (RegisterStaticReset([] { RemoteConfig::ins = nullptr; }), true);
 
 }  // namespace
@@ -279,6 +286,8 @@ void RemoteConfig::LoadNewConfig() {
         std::string after = FieldText(row.field);
         if (after != before) changed += (changed.empty() ? "" : ", ") + std::string(row.key) + " = " + after;
     }
+    // A first start has no cached values: there is nothing to report until the fresh ones come.
+    if (!fresh && !HasCachedValues()) return;
     engine::Debug::Log(std::string("Remote configuration applied from ") + (fresh ? "fresh" : "cached") +
                        " values: " + (changed.empty() ? "no value changed" : changed));
 }

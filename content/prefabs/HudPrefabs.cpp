@@ -17,6 +17,7 @@
 #include "presentation/GameUI.h"
 #include "presentation/MusicTimeBar.h"
 #include "presentation/PauseGameUI.h"
+#include "presentation/PauseKey.h"
 #include "presentation/QuavGameResult.h"
 #include "presentation/ReplayGame.h"
 #include "presentation/TimeCountDown.h"
@@ -56,7 +57,8 @@ GameObject* BuildHealthBar(engine::Transform* parent) {
     RectTransform* root = ui::Rect("HealthBar", parent, {0.5f, 1}, {0, -150}, {620, 48});
     auto* bar = root->gameObject()->AddComponent<game::HealthBar>();
     parts::Picture("Frame", root, "healthbar_frame", {0.5f, 0.5f}, {0, 0});  // the plate behind the fills
-    RectTransform* slot = ui::Rect("Slot", root, {0.5f, 0.5f}, {0, 0}, {596, 26});
+    constexpr float kSlotWidth = 596, kSlotHeight = 26;
+    RectTransform* slot = ui::Rect("Slot", root, {0.5f, 0.5f}, {0, 0}, {kSlotWidth, kSlotHeight});
     engine::Image* player = ui::Image(ui::Stretched("Player", slot), Color::white(), false);
     player->sprite = parts::UiSprite("healthbar_fill_player");
     engine::Image* missing = ui::Image(ui::Stretched("Missing", slot), Color::white(), false);
@@ -66,14 +68,19 @@ GameObject* BuildHealthBar(engine::Transform* parent) {
     missing->fillOrigin = engine::Image::Left;
     missing->fillAmount = 0.5f;
 
-    RectTransform* track = ui::Stretched("Icons", slot);
+    // The faces ride on a track shorter than the bar by their reach on each side, so at full or
+    // empty health they end at the bar's ends rather than past them.
+    constexpr float kIconSize = 96, kIconOffset = 44, kReach = kIconOffset + kIconSize / 2;
+    RectTransform* track = ui::Rect("Icons", slot, {0.5f, 0.5f}, {0, 0}, {kSlotWidth - 2 * kReach, kSlotHeight});
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
     slider->direction = engine::Slider::Direction::RightToLeft;
     slider->interactable = false;
     RectTransform* handle = ui::Rect("Handle", track, {0.5f, 0.5f}, {0, 0}, {0, 0});
     slider->handleRect = handle;
-    bar->opIcon = ui::Image(ui::Rect("OpIcon", handle, {0.5f, 0.5f}, {-44, 0}, {96, 96}), Color::white(), false);
-    bar->myIcon = ui::Image(ui::Rect("MyIcon", handle, {0.5f, 0.5f}, {44, 0}, {96, 96}), Color::white(), false);
+    bar->opIcon = ui::Image(ui::Rect("OpIcon", handle, {0.5f, 0.5f}, {-kIconOffset, 0}, {kIconSize, kIconSize}),
+                            Color::white(), false);
+    bar->myIcon = ui::Image(ui::Rect("MyIcon", handle, {0.5f, 0.5f}, {kIconOffset, 0}, {kIconSize, kIconSize}),
+                            Color::white(), false);
     bar->myIcon->preserveAspect = bar->opIcon->preserveAspect = true;
     bar->fillImage = missing;
     bar->iconSlider = slider;
@@ -227,6 +234,7 @@ void BuildGameHud(GameObject& root) {
         Hidden(parts::CaptionButton(HudPrefabs::kSkipButton, rect, "Skip", {1, 0}, {-110, 170}, {170, 80})->gameObject());
 
     engine::Button* pause = parts::PictureButton("Pause", rect, "button_pause", {1, 1}, {-62, -62}, {92, 92});
+    pause->gameObject()->AddComponent<game::PauseKey>();
     GameObject* pausePanel = BuildPausePanel(*hud, rect);
     parts::OnClick(pause, hud, "OnPauseButtonClick", engine::Ref<engine::Object>(pausePanel));
 

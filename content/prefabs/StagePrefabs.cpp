@@ -38,10 +38,16 @@ struct StageLook {
     game::MapDataConfig config;
 };
 
+// Easy forgives more health than the default of 30 (a match starts at half of it), but misses alone
+// must still be able to empty it: a player who never touches loses every demo song at every
+// difficulty.
+constexpr float kEasyMaxHealth = 40;
+
 game::MapDataConfig SunriseTuning() {
     game::MapDataConfig c;  // the default gaps the demo charts were made for
-    c.maxHealthEasy = 40;   // easy forgives more
-    c.damageReceivedWhenMissNoteEasy = 1;
+    // The easy chart has 12 player notes; from 20 a player who never touches loses at the tenth miss.
+    c.maxHealthEasy = kEasyMaxHealth;
+    c.damageReceivedWhenMissNoteEasy = 2;
     c.damageReceivedWhenMissNoteHard = 3;
     return c;
 }
@@ -49,8 +55,11 @@ game::MapDataConfig SunriseTuning() {
 game::MapDataConfig NightDriveTuning() {
     game::MapDataConfig c;
     c.bfDamageReceivedRatioNormal = 0.5f;  // the opponent's hits sting on normal and more on hard
-    c.maxHealthEasy = 40;
-    c.damageReceivedWhenMissNoteEasy = 1;
+    // Every opponent hit, harmless on easy, still lifts health back to the stage's floor of 10, and
+    // the easy chart answers each call with three player notes: three misses in a row must take
+    // 10 to 0, so a player who never touches loses at the sixth miss (20, 8, lifted to 10, 2, gone).
+    c.maxHealthEasy = kEasyMaxHealth;
+    c.damageReceivedWhenMissNoteEasy = 4;
     c.damageReceivedWhenMissNoteHard = 3;
     return c;
 }

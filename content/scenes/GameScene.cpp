@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/World.h"
 #include "match/GameController.h"
+#include "menus/SceneLoading.h"
 #include "platform/OverlayUi.h"
 #include "presentation/ratings/TextScoreBonusEffect.h"
 #include "presentation/GameUI.h"
@@ -60,6 +61,10 @@ void AttachHud(game::GameController& match, engine::Transform* canvas) {
 }
 
 void BuildGame() {
+    // Nothing of the scene shows before the match's set-up is done: the loading screen covers it,
+    // whichever way the scene was entered, and the set-up ends it.
+    if (game::SceneLoading* loading = game::SceneLoading::Instance(); loading && !loading->IsShown())
+        loading->StartLoading();
     auto* camGo = GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";
     camGo->transform()->SetPosition({0, 0, -10});

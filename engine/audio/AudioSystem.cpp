@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -28,7 +29,8 @@ struct VoiceRecord {
     float gain = 0.0f;
     float pitch = 1.0f;
     bool loop = false;
-    bool paused = false;
+    bool paused = false;  // by its source
+    bool held = false;    // paused in the mixer while the application is in the background
     bool stopping = false;
     uint64_t pendingBatch = 0;  // batch carrying the last start, seek, pause or stop
     double predicted = 0;       // where the voice stands until that batch is applied
@@ -122,6 +124,19 @@ void FinishDecodes() {
     }
 }
 
+// Pauses a voice in the mixer while the application is in the background, and lets it go on
+// afterwards unless its source paused it meanwhile. A voice started in the background is held in
+// the batch that starts it, so it plays not one frame.
+void Hold(uint32_t id, VoiceRecord& r, bool held) {
+    r.held = held;
+    if (r.paused) return;
+    AudioSystem::VoiceStatus now = AudioSystem::Status(id);
+    if (now.state == AudioSystem::VoiceStatus::State::Gone) return;
+    r.predicted = now.frames;
+    r.pendingBatch = S().nextBatch;
+    Push({.kind = held ? MixCommand::Kind::Pause : MixCommand::Kind::Resume, .voice = id});
+}
+
 }  // namespace
 
 EngineModule AudioSystem::Module() { return {"audio", &AudioSystem::Init, &AudioSystem::Shutdown}; }
@@ -206,6 +221,8 @@ void AudioSystem::PauseVoice(uint32_t voice, bool paused) {
     if (now.state == VoiceStatus::State::Gone) return;
     r->predicted = now.frames;
     r->paused = paused;
+    // A held voice stays paused in the mixer; its source's wish acts when the hold ends.
+    if (r->held) return;
     r->pendingBatch = S().nextBatch;
     Push({.kind = paused ? MixCommand::Kind::Pause : MixCommand::Kind::Resume, .voice = voice});
 }
@@ -228,7 +245,8 @@ AudioSystem::VoiceStatus AudioSystem::Status(uint32_t voice) {
     audio::VoiceReading reading = S().backend->Query(voice, MonotonicSeconds());
     const double length = static_cast<double>(r->pcm->frames());
     if (reading.applied < r->pendingBatch) {
-        // The mixer has not seen the last command yet: answer what it will do.
+        // The mixer has not seen the last command yet: answer what it will do. A held voice
+        // answers as its source left it, so nothing takes the hold for an ended song.
         out.state = r->paused ? VoiceStatus::State::Paused : VoiceStatus::State::Playing;
         out.frames = Wrap(r->predicted, length, r->loop);
         return out;
@@ -237,7 +255,8 @@ AudioSystem::VoiceStatus AudioSystem::Status(uint32_t voice) {
     double frames = reading.frames;
     if (!reading.paused) frames = std::max(frames, r->floor);
     r->floor = frames;
-    out.state = reading.paused ? VoiceStatus::State::Paused : VoiceStatus::State::Playing;
+    const bool paused = r->held ? r->paused : reading.paused;
+    out.state = paused ? VoiceStatus::State::Paused : VoiceStatus::State::Playing;
     out.frames = Wrap(frames, length, reading.loop);
     return out;
 }
@@ -251,8 +270,12 @@ void AudioSystem::BeginFrame() {
 void AudioSystem::SubmitFrame() {
     State& s = S();
     if (!s.backend) return;
-    for (auto& [id, r] : s.voices)
-        if (!r.stopping && !SyncWithOwner(id, r)) StopVoice(id);  // its source was destroyed
+    const bool background = Application::isPaused();
+    for (auto& [id, r] : s.voices) {
+        if (r.stopping) continue;
+        if (!SyncWithOwner(id, r)) StopVoice(id);  // its source was destroyed
+        else if (r.held != background) Hold(id, r, background);
+    }
     const uint64_t sequence = s.nextBatch++;
     s.backend->Submit(s.batch, sequence);
     // Forget voices the mixer no longer has: stopped ones once the stop is applied, and ones that

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -39,6 +40,7 @@ AdScreen* AdScreen::Open(const Setup& setup, std::function<void()> onReward, std
     screen->openedAt_ = engine::Time::realtimeAsDouble;
     screen->Build();
     engine::DontDestroyOnLoad(root);
+    screen->PauseApplication(true);
     auto& runtime = detail::AdRuntime::Get();
     runtime.screen = screen;
     ++runtime.screensOpened;
@@ -135,13 +137,28 @@ void AdScreen::Skip() {
 void AdScreen::Finish() {
     if (finished_) return;
     finished_ = true;
+    PauseApplication(false);
     auto closed = std::move(onClosed_);
     onClosed_ = nullptr;
     if (closed) closed(setup_.rewarded ? rewardGranted_ : canClose_);
     engine::Destroy(gameObject());
 }
 
+void AdScreen::PauseApplication(bool paused) {
+    if (paused) {
+        // A game already in the background (a minimised window) is left to whoever put it there.
+        if (engine::Application::isPaused()) return;
+        pausedApplication_ = true;
+        engine::Application::SetPaused(true);
+        return;
+    }
+    if (!pausedApplication_) return;
+    pausedApplication_ = false;
+    if (!engine::Application::isQuitting()) engine::Application::SetPaused(false);
+}
+
 void AdScreen::OnDestroy() {
+    PauseApplication(false);
     auto& runtime = detail::AdRuntime::Get();
     if (runtime.screen.get() == this) runtime.screen = nullptr;
 }

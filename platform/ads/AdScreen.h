@@ -3,6 +3,9 @@
 // of the highest sorting order, kept across scene changes) with a countdown in real time. An
 // interstitial or app-open advert can be closed once its countdown is over; a rewarded advert
 // grants its reward when the countdown ends and can be skipped before that, losing the reward.
+// As on a phone, where a full-screen advert puts the game in the background, the application is
+// paused while the screen shows (the pause hook runs, the music holds) and resumes as it closes,
+// before the close is reported, so whatever the advert's callbacks start runs in a live game.
 
 #include <functional>
 #include <optional>
@@ -59,6 +62,7 @@ private:
     void Build();
     void GrantReward();
     void Finish();
+    void PauseApplication(bool paused);
     Setup setup_;
     std::function<void()> onReward_;
     std::function<void(bool)> onClosed_;
@@ -67,6 +71,7 @@ private:
     bool rewardGranted_ = false;
     bool finished_ = false;
     bool scriptedPlayed_ = false;
+    bool pausedApplication_ = false;  // this screen put the game in the background
 };
 
 }  // namespace platform

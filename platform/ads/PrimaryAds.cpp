@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -277,8 +279,24 @@ struct BannerView::State {
 
 namespace {
 
-// The banner's strip: its own overlay canvas in screen pixels, under the full-screen adverts.
-engine::GameObject* BuildStrip(const std::string& unitId, float width, float height, AdPosition position) {
+// The banner's picture: a product shot of sorts, a disc on a sky from violet to orange.
+std::shared_ptr<engine::Sprite> BannerPicture(int side) {
+    auto texture = engine::Texture2D::Create(side, side);
+    const float n = static_cast<float>(side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float fx = static_cast<float>(x) / n, fy = static_cast<float>(y) / n;
+            engine::Color c = engine::Color::Lerp({0.95f, 0.55f, 0.2f}, {0.4f, 0.2f, 0.7f}, fy);
+            if (std::hypot(fx - 0.5f, fy - 0.55f) < 0.22f) c = {1.0f, 0.93f, 0.6f};
+            texture->SetPixel(x, y, c);
+        }
+    texture->name = "banner-picture";
+    return engine::Sprite::FromTexture(texture, 100.0f);
+}
+
+// The banner's strip, drawn as a banner advert looks: an "Ad" mark in its corner, a picture and a
+// line of text. It has its own overlay canvas in screen pixels, under the full-screen adverts.
+engine::GameObject* BuildStrip(float width, float height, AdPosition position) {
     engine::GameObject* root = engine::GameObject::Create("BannerAd");
     root->AddComponent<engine::RectTransform>();
     root->AddComponent<engine::Canvas>()->sortingOrder = AdScreen::kSortingOrder - 1;
@@ -286,9 +304,24 @@ engine::GameObject* BuildStrip(const std::string& unitId, float width, float hei
     engine::RectTransform* bar = ui::Rect("Banner", root->transform(), {0.5f, y}, {0, 0}, {width, height});
     bar->SetPivot({0.5f, y});
     bar->SetAnchoredPosition({0, 0});
-    ui::Image(bar, engine::Color(0.93f, 0.93f, 0.9f));
-    ui::Text(ui::Stretched("Caption", bar), "Test banner - " + unitId, std::max(12, static_cast<int>(height * 0.3f)),
-             engine::Color(0.2f, 0.2f, 0.25f));
+    ui::Image(bar, engine::Color(0.97f, 0.97f, 0.95f));
+
+    const float side = std::round(height * 0.74f), margin = std::round((height - side) / 2);
+    engine::RectTransform* picture = ui::Rect("Picture", bar, {0, 0.5f}, {margin + side / 2, 0}, {side, side});
+    ui::Image(picture, engine::Color::white(), false)->sprite = BannerPicture(static_cast<int>(side));
+
+    const float textX = margin * 2 + side;
+    engine::RectTransform* line = ui::Rect("Line", bar, {0, 0.5f}, {textX + (width - textX - margin) / 2, 0},
+                                           {width - textX - margin, height});
+    ui::Text(line, "A game you might like - free to play", std::max(12, static_cast<int>(height * 0.24f)),
+             engine::Color(0.15f, 0.15f, 0.2f), engine::TextAnchor::MiddleLeft);
+
+    const float markHeight = std::max(14.0f, std::round(height * 0.24f));
+    engine::RectTransform* mark = ui::Rect("AdMark", bar, {0, 1}, {markHeight * 0.8f, -markHeight / 2},
+                                           {markHeight * 1.6f, markHeight});
+    ui::Image(mark, engine::Color(0.98f, 0.76f, 0.1f), false);
+    ui::Text(ui::Stretched("Label", mark), "Ad", std::max(10, static_cast<int>(markHeight * 0.75f)),
+             engine::Color(0.1f, 0.1f, 0.1f))->fontStyle = engine::FontStyle::Bold;
     engine::DontDestroyOnLoad(root);
     return root;
 }
@@ -324,7 +357,7 @@ void BannerView::LoadAd(const AdRequest&) {
         }
         st.phase = State::Phase::Loaded;
         if (!st.strip)
-            st.strip = BuildStrip(st.unitId, self->GetWidthInPixels(), self->GetHeightInPixels(), st.position);
+            st.strip = BuildStrip(self->GetWidthInPixels(), self->GetHeightInPixels(), st.position);
         st.strip->SetActive(!st.hidden);
         r.RaiseOnSdkThread([self] {
             if (self->state_->phase != State::Phase::Destroyed && self->OnBannerAdLoaded) self->OnBannerAdLoaded();

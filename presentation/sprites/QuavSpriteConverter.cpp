@@ -70,7 +70,7 @@ bool QuavSpriteConverter::TryConvert(const std::shared_ptr<engine::Texture2D>& t
             error = "frame '" + name + "' has a position that is not a number";
             return false;
         }
-        Debug::Log(name);
+        Debug::LogVerbose(name);
         if (!seen.insert(PositionKey(x, y)).second) continue;
         if (!GetFloatAttribute(node, "width", 0, width) || !GetFloatAttribute(node, "height", 0, height)) {
             error = "frame '" + name + "' has a size that is not a number";

@@ -30,8 +30,7 @@ TEST_F(RemoteConfigRunTest, RemoteValuesAreUsedWhenReadyAndFromTheCacheAtTheNext
                                            R"({"TBTAVIDEO": "9", "SDWEEKSRT": "21", "DBSPEED": "7.5"})"));
     ASSERT_EQ(Tapline("--frames 120"), 0) << Output();
     std::string first = Output();
-    EXPECT_NE(first.find("Remote configuration applied from cached values: no value changed"), std::string::npos)
-        << first;
+    EXPECT_EQ(first.find("applied from cached values"), std::string::npos) << "nothing was cached yet: " << first;
     EXPECT_NE(first.find("Remote configuration applied from fresh values: TBTAVIDEO = 9, SDWEEKSRT = 21, DBSPEED = 7.5"),
               std::string::npos)
         << first;

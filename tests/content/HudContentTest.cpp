@@ -8,6 +8,7 @@
 #include "content/prefabs/HudPrefabs.h"
 #include "core/DataTransaction.h"
 #include "core/GameResultSceneController.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
@@ -91,6 +92,80 @@ TEST_F(HudContentTest, AFingerOnThePauseButtonOpensThePausePanelAndResumeCountsB
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(m->gameState, game::GameState::PREPARING) << "the countdown runs before play goes on";
     ASSERT_TRUE(StepToPlaying(5.0));
+}
+
+TEST_F(HudContentTest, EscapeDuringASongDoesWhatThePauseButtonDoes) {
+    game::GameController* m = OpenMatch("demo-sunrise");
+    ASSERT_TRUE(StepToPlaying());
+    StepSeconds(0.6);
+    GameObject* panel = content::FindButton(m->gameUI->gameObject(), "Resume")->gameObject()->transform()->parent()
+                            ->parent()->gameObject();
+    ASSERT_FALSE(panel->activeSelf());
+    engine::RawInputEvent key;
+    key.kind = engine::RawInputEvent::Kind::KeyDown;
+    key.key = engine::KeyCode::Escape;
+    engine::Input::Push(key);
+    Step();
+    EXPECT_EQ(m->gameState, game::GameState::PAUSE);
+    EXPECT_TRUE(panel->activeSelf()) << "the pause panel opens as for a tap on the pause button";
+    key.kind = engine::RawInputEvent::Kind::KeyUp;
+    engine::Input::Push(key);
+    Step();
+    content::FindButton(panel, "Resume")->Press();
+    ASSERT_TRUE(StepToPlaying(5.0));
+}
+
+// Going to the background pauses a song that plays, and coming back resumes it with a countdown;
+// a pause the player made stays paused until the player resumes.
+TEST_F(HudContentTest, TheBackgroundPausesASongAndComingBackResumesOnlyThatPause) {
+    game::GameController* m = OpenMatch("demo-sunrise");
+    ASSERT_TRUE(StepToPlaying());
+    StepSeconds(0.6);
+    engine::Application::SetPaused(true);
+    Step();
+    EXPECT_EQ(m->gameState, game::GameState::PAUSE);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(m->gameState, game::GameState::PREPARING) << "back with a countdown";
+    ASSERT_TRUE(StepToPlaying(5.0));
+
+    engine::Button* pause = content::FindButton(m->gameUI->gameObject(), "Pause");
+    ASSERT_NE(pause, nullptr);
+    pause->Press();
+    ASSERT_EQ(m->gameState, game::GameState::PAUSE);
+    engine::Application::SetPaused(true);
+    Step();
+    engine::Application::SetPaused(false);
+    Step();
+    EXPECT_EQ(m->gameState, game::GameState::PAUSE) << "the player's pause stays under its panel";
+}
+
+// The two faces on the health bar end inside the bar at every health, the extremes included.
+TEST_F(HudContentTest, TheHealthBarsFacesStayInsideTheBarsEnds) {
+    game::GameController* m = OpenMatch("demo-sunrise");
+    ASSERT_TRUE(StepToPlaying());
+    game::HealthBar* bar = m->healthBar.get();
+    ASSERT_NE(bar, nullptr);
+    // Misses meanwhile leave the health as set (the debug switch holds every loss back).
+    game::GameController::notDie = true;
+    struct Restore {
+        ~Restore() { game::GameController::notDie = false; }
+    } restore;
+    auto span = [](const GameObject* go) {
+        engine::Vector3 c[4];
+        go->transformAs<engine::RectTransform>()->GetWorldCorners(c);
+        return std::pair<float, float>{c[0].x, c[2].x};
+    };
+    for (float share : {1.0f, 0.95f, 0.5f, 0.05f, 0.0f}) {
+        SCOPED_TRACE(share);
+        bar->SetPlayerHealth(bar->MAX_HEALTH * share);
+        StepSeconds(1.0);  // the bar's tween has settled
+        const auto [left, right] = span(bar->gameObject());
+        for (const GameObject* face : {bar->myIcon->gameObject(), bar->opIcon->gameObject()}) {
+            const auto [from, to] = span(face);
+            EXPECT_GE(from, left - 0.5f) << face->name;
+            EXPECT_LE(to, right + 0.5f) << face->name;
+        }
+    }
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -296,4 +299,53 @@ TEST_F(SdlAudioSourceTest, MusicTimeAdvancesSmoothlyAndNeverBackwards) {
     }
     EXPECT_FALSE(inst->isPlaying());
     EXPECT_FLOAT_EQ(inst->time(), 5.0f);
+}
+
+// While the application is in the background every voice holds its place and sounds nothing, and
+// each source still reads as its own calls left it; back in the foreground each goes on as its
+// source wants. Frames are 1/60 s; the hold lasts 30 frames.
+TEST_F(AudioSourceTest, TheBackgroundHoldsEveryVoiceWhateverItsSourceDoesMeanwhile) {
+    struct Case {
+        const char* name;
+        bool pausedBefore;                       // the source paused before the hold
+        std::function<void(AudioSource&)> meanwhile;  // what its owner does during the hold
+        bool playingAfter;
+        float timeAfter;  // 12 frames after the hold
+    };
+    const Case cases[] = {
+        {"left playing", false, [](AudioSource&) {}, true, 24.0f / 60},
+        {"paused before, resumed meanwhile", true, [](AudioSource& s) { s.UnPause(); }, true, 24.0f / 60},
+        {"paused meanwhile", false, [](AudioSource& s) { s.Pause(); }, false, 13.0f / 60},
+        {"sought meanwhile", false, [](AudioSource& s) { s.SetTime(1.0f); }, true, 1.0f + 12.0f / 60},
+        {"started again meanwhile", false, [](AudioSource& s) { s.Play(); }, true, 12.0f / 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        auto* source = NewSource(MakeClip(3.0));
+        source->Play();
+        Step(13);  // 12 frames of sound
+        if (c.pausedBefore) {
+            source->Pause();
+            Step();
+        }
+        Application::SetPaused(true);
+        Step();
+        const float held = source->time();
+        c.meanwhile(*source);
+        Step(30);
+        EXPECT_EQ(source->isPlaying(), c.playingAfter) << "the source reads as its calls left it";
+        EXPECT_LT(OutputLevel(), 1e-6f) << "nothing sounds in the background";
+        if (!c.pausedBefore) {
+            EXPECT_NEAR(held, 13.0f / 60, 1e-4f);
+        }
+        if (std::string(c.name) == "left playing") {
+            EXPECT_FLOAT_EQ(source->time(), held) << "it holds its place";
+        }
+        Application::SetPaused(false);
+        Step(12);
+        EXPECT_EQ(source->isPlaying(), c.playingAfter);
+        // Within a frame: a command acts at the end of the frame it is given in.
+        EXPECT_NEAR(source->time(), c.timeAfter, 1.5f / 60);
+    }
 }

@@ -1,6 +1,7 @@
 // "Sunrise Run" on normal played by the perfect script from the first note to the song's end, fed
-// live by music time and through the touch-script file form the executable reads: every note is
-// PERFECT, nothing is missed, and the score is what the chart gives.
+// live by music time, through the touch-script file form the executable reads, and as the same
+// presses on the keyboard (a key per lane) in that file form: every note is PERFECT, nothing is
+// missed, and the score is what the chart gives, whichever way the presses come.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 using game::GameState;
 using testing_support::PerfectScript;
 
-enum class Route { LiveFeed, TouchScriptFile };
+enum class Route { LiveFeed, TouchScriptFile, KeyScriptFile };
 
 // The chart's player sections: every section marked mustHitSection (the demo song swaps nothing).
 int PlayerSections(const game::LevelData& chart) {
@@ -55,7 +56,7 @@ TEST_P(PerfectRunTest, EveryNoteOfSunriseRunOnNormalIsPerfectAndScoresWhatTheCha
         const engine::Vector2 b = testing_support::ScreenMap::Headless().ToScreen(lane0);
         EXPECT_NEAR(a.x, b.x, 0.01f);
         EXPECT_NEAR(a.y, b.y, 0.01f);
-        auto file = script.ToTouchScript(timebase);
+        auto file = GetParam() == Route::KeyScriptFile ? script.ToKeyScript(timebase) : script.ToTouchScript(timebase);
         ASSERT_EQ(file->size(), script.touches().size());
         engine::Input::AddSource(file);
     }
@@ -74,9 +75,15 @@ TEST_P(PerfectRunTest, EveryNoteOfSunriseRunOnNormalIsPerfectAndScoresWhatTheCha
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, PerfectRunTest, ::testing::Values(Route::LiveFeed, Route::TouchScriptFile),
+INSTANTIATE_TEST_SUITE_P(Routes, PerfectRunTest,
+                         ::testing::Values(Route::LiveFeed, Route::TouchScriptFile, Route::KeyScriptFile),
                          [](const ::testing::TestParamInfo<Route>& info) {
-                             return info.param == Route::LiveFeed ? "LiveFeed" : "TouchScriptFile";
+                             switch (info.param) {
+                                 case Route::LiveFeed: return "LiveFeed";
+                                 case Route::TouchScriptFile: return "TouchScriptFile";
+                                 case Route::KeyScriptFile: return "KeyScriptFile";
+                             }
+                             return "";
                          });
 
 }  // namespace

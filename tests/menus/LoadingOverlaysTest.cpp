@@ -129,6 +129,31 @@ TEST_F(LoadingOverlaysTest, TheOverlayFadesInAndOutAndANewOneStartsFromZero) {
     EXPECT_EQ(TextOf(fresh->loadingText).back(), '%');
 }
 
+// The percentage shows exactly as far as the overlay does, so no "100%" is left over the screen
+// beneath once the overlay has faded, nor a "0%" over one that never faded in.
+TEST_F(LoadingOverlaysTest, ThePercentageGoesWithItsOverlay) {
+    AlphaLoading* overlay = AlphaLoading::Instance();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->bg && overlay->loadingText);
+    Step();
+    EXPECT_FLOAT_EQ(overlay->loadingText->color.a, 0.0f) << "never faded in";
+    overlay->StartLoading(0.5f);
+    StepSeconds(0.25);
+    EXPECT_GT(overlay->loadingText->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(overlay->loadingText->color.a, overlay->bg->color.a);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(overlay->loadingText->color.a, 1.0f);
+    engine::Ref<AlphaLoading> ending(overlay);
+    overlay->EndLoading(0.5f);
+    StepSeconds(0.25);
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(TextOf(ending->loadingText), "100%");
+    EXPECT_LT(ending->loadingText->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(ending->loadingText->color.a, ending->bg->color.a);
+    StepSeconds(0.3);
+    EXPECT_FALSE(ending) << "the overlay and its text are gone";
+}
+
 TEST_F(LoadingOverlaysTest, ASecondOverlayRemovesItself) {
     AlphaLoading* overlay = AlphaLoading::Instance();
     engine::Ref<engine::GameObject> copy(engine::Instantiate(engine::Resources::LoadPrefab(AlphaLoading::kResource)));

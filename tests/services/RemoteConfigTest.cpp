@@ -51,7 +51,8 @@ TEST_F(RemoteConfigTest, WithNoCacheAndNoSdkEveryFieldKeepsItsDefault) {
     EXPECT_EQ(GameConfig::interstitialInterval, 5);
     EXPECT_EQ(GameConfig::weekOrder, 123456789);
     EXPECT_EQ(RemoteConfig::KeyCount(), 75u);
-    EXPECT_TRUE(logs->Contains("Remote configuration applied from cached values: no value changed"));
+    EXPECT_FALSE(logs->Contains("Remote configuration applied from cached values"))
+        << "a first start has no cached values to speak of";
 }
 
 TEST_F(RemoteConfigTest, FreshValuesApplyOnceWhenTheSdkIsReadyAndAreCachedForTheNextStart) {

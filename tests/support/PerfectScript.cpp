@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "match/GameController.h"
+#include "match/KeyLanes.h"
 #include "match/NoteDropRule.h"
 
 namespace testing_support {
@@ -304,6 +305,25 @@ bool PerfectScript::WriteJson(const std::filesystem::path& path, const Timebase&
 
 std::shared_ptr<engine::TouchScript> PerfectScript::ToTouchScript(const Timebase& timebase) const {
     return engine::TouchScript::Parse(ToJson(timebase), "perfect touch script");
+}
+
+std::string PerfectScript::ToKeyJson(const Timebase& timebase) const {
+    std::string out = "[";
+    char line[128];
+    for (size_t i = 0; i < touches_.size(); ++i) {
+        const PerfectTouch& t = touches_[i];
+        const int lane = notes_[static_cast<size_t>(t.note)].lane;
+        const char* key = engine::TouchScript::KeyName(game::KeyLanes::KeysOf(lane)[0]);
+        std::snprintf(line, sizeof line, "%s\n {\"time\": %.6f, \"key\": \"%s\", \"phase\": \"%s\"}", i ? "," : "",
+                      timebase.musicZero + t.musicTime, key, PhaseName(t.phase));
+        out += line;
+    }
+    out += "\n]\n";
+    return out;
+}
+
+std::shared_ptr<engine::TouchScript> PerfectScript::ToKeyScript(const Timebase& timebase) const {
+    return engine::TouchScript::Parse(ToKeyJson(timebase), "perfect key script");
 }
 
 }  // namespace testing_support

@@ -143,6 +143,10 @@ class PerfectScript {
     bool WriteJson(const std::filesystem::path& path, const Timebase& timebase, std::string* error = nullptr) const;
     // The same events as a touch script for engine::Input::AddSource.
     std::shared_ptr<engine::TouchScript> ToTouchScript(const Timebase& timebase) const;
+    // The same presses and releases played on the keyboard instead: each touch becomes the event
+    // of its lane's first key (D F J K), {"time": seconds, "key", "phase"}.
+    std::string ToKeyJson(const Timebase& timebase) const;
+    std::shared_ptr<engine::TouchScript> ToKeyScript(const Timebase& timebase) const;
 
   private:
     void AssignFingers();

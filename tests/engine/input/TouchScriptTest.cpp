@@ -85,4 +85,69 @@ TEST_F(TouchScriptTest, BrokenScriptsAndEventsAreLoggedAndSkipped) {
     EXPECT_TRUE(logs->Contains(LogLevel::Error, "could not be read"));
 }
 
+// What the keys read frame by frame: "D" pressed this frame, "d" held, "u" let go, "-" none.
+TEST_F(TouchScriptTest, KeyEventsHoldPressAndReleaseKeysFrameByFrame) {
+    struct Case {
+        const char* name;
+        const char* script;
+        KeyCode key;
+        const char* frames;
+    };
+    const Case cases[] = {
+        {"a held key", R"([{"frame": 2, "key": "d", "phase": "down"}, {"frame": 4, "key": "d", "phase": "up"}])",
+         KeyCode::D, "-Ddu-"},
+        {"a press without a phase lets go on the next frame", R"([{"frame": 2, "key": "escape"}])", KeyCode::Escape,
+         "-Du--"},
+        {"an arrow by time", R"([{"time": 0.05, "key": "left", "phase": "down"}, {"time": 0.07, "key": "left", "phase": "up"}])",
+         KeyCode::Left, "--Ddu"},
+        {"enter names the return key", R"([{"frame": 1, "key": "enter"}])", KeyCode::Return, "Du---"},
+        {"a key of another name leaves this one alone", R"([{"frame": 1, "key": "f", "phase": "down"}])", KeyCode::D,
+         "-----"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Use(c.script);
+        std::string seen;
+        for (int i = 0; i < 5; ++i) {
+            Step();
+            seen += Input::GetKeyDown(c.key) ? 'D' : Input::GetKey(c.key) ? 'd' : Input::GetKeyUp(c.key) ? 'u' : '-';
+        }
+        EXPECT_EQ(seen, c.frames);
+    }
+}
+
+TEST_F(TouchScriptTest, TextIsTypedOnItsFrameAndKeysAndTouchesMix) {
+    auto script = TouchScript::Parse(R"([{"frame": 2, "text": "night"},
+                                         {"frame": 2, "key": "j", "phase": "down"},
+                                         {"frame": 2, "finger": 0, "phase": "down", "x": 5, "y": 5},
+                                         {"frame": 3, "finger": 0, "phase": "up"}])");
+    EXPECT_EQ(script->size(), 4u);
+    Input::AddSource(script);
+    Step();
+    EXPECT_EQ(Input::inputString(), "");
+    Step();
+    EXPECT_EQ(Input::inputString(), "night");
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::J));
+    EXPECT_EQ(PhaseOf(0), "Began");
+    Step();
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_TRUE(Input::GetKey(KeyCode::J));
+    EXPECT_EQ(PhaseOf(0), "Ended");
+    EXPECT_TRUE(script->finished());
+}
+
+TEST_F(TouchScriptTest, UnknownKeysAndKeyPhasesAreLoggedAndSkipped) {
+    auto s = TouchScript::Parse(R"([{"frame": 1, "key": "hyper", "phase": "down"},
+                                    {"frame": 1, "key": "d", "phase": "move"},
+                                    {"key": "d", "phase": "down"},
+                                    {"frame": 1, "key": "d", "phase": "down"}])");
+    EXPECT_EQ(s->size(), 1u);
+    EXPECT_TRUE(logs->Contains(LogLevel::Error, "event 1: unknown key 'hyper'"));
+    EXPECT_TRUE(logs->Contains(LogLevel::Error, "event 2: unknown key phase 'move'"));
+    EXPECT_TRUE(logs->Contains(LogLevel::Error, "event 3: needs a \"frame\" or a \"time\""));
+    for (const char* name : {"escape", "space", "return", "left", "right", "up", "down", "d", "f", "j", "k"})
+        EXPECT_EQ(TouchScript::KeyName(TouchScript::KeyNamed(name)), std::string(name));
+}
+
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(SpriteSheetImportTest, FixtureSheetGivesNamedFramesWithFlippedRectanglesA
         EXPECT_EQ(sprites[i]->texture, sheet);
         Vector2 c = sprites[i]->rect.center();
         EXPECT_EQ(sheet->GetPixel32(int(c.x), int(c.y)), expected[i].colour);
-        EXPECT_TRUE(logs->Contains(LogLevel::Info, expected[i].name)) << "every frame's name is logged";
+        EXPECT_TRUE(logs->Contains(LogLevel::Debug, expected[i].name)) << "every frame's name goes to the debug log";
     }
 }
 

@@ -1,0 +1,94 @@
+// Every demo song at every difficulty, picked on the launcher and then left alone: no note is
+// touched, and the revive offer is declined ("No thanks"), so the run ends on the result scene's
+// game-over panel. A stage tuned so softly that misses alone cannot empty the health would be won
+// by a player who never touches.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/DataTransaction.h"
+#include "core/GameMode.h"
+#include "core/GameResultSceneController.h"
+#include "core/SceneController.h"
+#include "content/prefabs/HudPrefabs.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/GameUI.h"
+#include "match/GameController.h"
+#include "tests/e2e/EndToEndTest.h"
+
+namespace {
+
+using game::Difficulty;
+
+struct Choice {
+    const char* song;
+    Difficulty difficulty;
+};
+
+class NoTouchLossTest : public testing_support::EndToEndTest {
+protected:
+    // Taps "No thanks" on the revive panel that shows, as a finger does; false when none shows.
+    static bool DeclineRevive() {
+        game::GameController* match = Match();
+        game::GameUI* ui = match ? match->gameUI.get() : nullptr;
+        if (!ui) return false;
+        for (engine::GameObject* panel : {ui->gReplayScreen.get(), ui->gReplayAutoScreen.get()}) {
+            if (!panel || !panel->activeInHierarchy()) continue;
+            engine::Button* no = content::FindButton(panel, "NoThanks");
+            if (!no) continue;
+            engine::Vector3 c[4];
+            no->gameObject()->transformAs<engine::RectTransform>()->GetWorldCorners(c);
+            engine::RawInputEvent e;
+            e.position = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+            e.kind = engine::RawInputEvent::Kind::PointerDown;
+            engine::Input::Push(e);
+            e.kind = engine::RawInputEvent::Kind::PointerUp;
+            engine::Input::Push(e);
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(NoTouchLossTest, EveryDemoSongAtEveryDifficultyIsLostWithoutATouch) {
+    const Choice choices[] = {{"demo-sunrise", Difficulty::easy},    {"demo-sunrise", Difficulty::normal},
+                              {"demo-sunrise", Difficulty::hard},    {"demo-nightdrive", Difficulty::easy},
+                              {"demo-nightdrive", Difficulty::normal}, {"demo-nightdrive", Difficulty::hard}};
+    for (const Choice& choice : choices) {
+        const std::string pick = std::string("pick-") + choice.song + "-" + game::ToString(choice.difficulty) + ".json";
+        SCOPED_TRACE(pick);
+        // No advert stands in the way: after a few songs an interstitial would come before the result.
+        std::ofstream(dataDir / "ads.json") << R"({"enabled": false})";
+        Launch(pick);
+        ASSERT_TRUE(StepUntilPlaying());
+        EXPECT_EQ(Match()->songID, choice.song);
+        int declined = 0;
+        ASSERT_TRUE(StepUntil(
+            [&declined] {
+                // Once tapped the panel goes; a panel still up a second later is tapped again.
+                if (engine::Time::frameCount % 60 == 0 && DeclineRevive()) ++declined;
+                return ActiveScene() == game::SceneController::SCENE_GAME_RESULT;
+            },
+            60 * 120));
+        EXPECT_GE(declined, 1) << "the song was lost and a revive offered";
+        Step(2);
+        ASSERT_NE(game::DataTransaction::Instance(), nullptr);
+        EXPECT_EQ(game::DataTransaction::Instance()->gameResult, game::GameResultKind::LOSE);
+        ASSERT_TRUE(game::GameResultSceneController::ins);
+        ASSERT_TRUE(game::GameResultSceneController::ins->gGameOver);
+        EXPECT_TRUE(game::GameResultSceneController::ins->gGameOver->activeInHierarchy()) << "the game-over panel shows";
+        EXPECT_TRUE(logs->Contains(engine::LogLevel::Info, std::string("Song ") + choice.song + " on " +
+                                                               game::ToString(choice.difficulty) +
+                                                               " lost: score 0, accuracy 0%"))
+            << "one line tells how the song ended";
+        EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+    }
+}
+
+}  // namespace
