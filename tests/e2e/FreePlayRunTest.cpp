@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "core/GameStatic.h"
 #include "core/LevelController.h"
 #include "core/SceneController.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
@@ -27,9 +29,11 @@
 #include "engine/World.h"
 #include "engine/input/TouchScript.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "match/GameController.h"
 #include "menus/CommonPopup.h"
 #include "menus/ListSongController.h"
+#include "menus/SceneLoading.h"
 #include "menus/SongUI.h"
 #include "menus/Toast.h"
 #include "menus/ToastManager.h"
@@ -224,6 +228,94 @@ TEST_F(FreePlayRunTest, HardWithoutItsUnlockAsksAndPlayPlaysNormal) {
     Tap(popup->button2Text->transform()->parent()->gameObject());  // "Play"
     ASSERT_TRUE(StepUntilPlaying());
     EXPECT_EQ(game::LevelController::ins->gameDifficultMode, game::Difficulty::normal);
+}
+
+}  // namespace
+
+namespace {
+
+class FreePlaySearchAndPackTest : public FreePlayRunTest {
+protected:
+    // Focuses the search box with a tap and types the text, as a keyboard would.
+    void Type(const std::string& text) {
+        auto* list = engine::FindObjectOfType<game::ListSongController>();
+        ASSERT_TRUE(list && list->searchInputField);
+        // The box comes after the tabs, past the right edge of the strip: scroll the strip there.
+        auto* strip = list->searchInputField->GetComponentInParent<engine::ScrollRect>();
+        ASSERT_NE(strip, nullptr);
+        strip->SetHorizontalNormalizedPosition(1.0f);
+        Step(2);
+        Tap(list->searchInputField->gameObject());
+        ASSERT_TRUE(list->searchInputField->isFocused()) << "the tap focuses the search box";
+        engine::TouchScript::Event e;
+        e.frame = engine::Time::frameCount + 1;
+        e.phase = engine::RawInputEvent::Kind::Text;
+        e.text = text;
+        taps->Add(e);
+        Step(3);
+    }
+    static std::vector<std::string> Rows() {
+        std::vector<std::string> ids;
+        if (auto* list = engine::FindObjectOfType<game::ListSongController>())
+            for (const auto& s : list->listSongs) ids.push_back(s->id);
+        return ids;
+    }
+    testing_support::TempFolder copy;
+};
+
+TEST_F(FreePlaySearchAndPackTest, TypedTextListsOnlyTheMatchingSongs) {
+    OpenList();
+    Type("night");
+    EXPECT_EQ(Rows(), std::vector<std::string>{"demo-nightdrive"});
+    auto* list = engine::FindObjectOfType<game::ListSongController>();
+    EXPECT_FALSE(list->informText->gameObject()->activeSelf());
+
+    OpenList();
+    Type("zzz");
+    EXPECT_TRUE(Rows().empty());
+    list = engine::FindObjectOfType<game::ListSongController>();
+    EXPECT_TRUE(list->informText->gameObject()->activeInHierarchy()) << "the inform text says nothing matched";
+}
+
+TEST_F(FreePlaySearchAndPackTest, ASongOutsideTheBuildFetchesItsPackAndStarts) {
+    Restart();
+    game::GameStatic::setSongStatus("demo-afterglow", 1);
+    OpenList(kQuickAdverts);
+    game::SongUI* row = RowOf("demo-afterglow");
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->song->isIncludeInBuild);
+    Tap(Part(row, "UnlockGroup/Play"));
+    ASSERT_TRUE(StepUntil([] { return game::SceneLoading::instance && game::SceneLoading::instance->IsShown(); }, 30));
+    bool sawStatus = false;
+    ASSERT_TRUE(StepUntilWall([&] {
+        if (auto* loading = game::SceneLoading::instance.get();
+            loading && loading->loadingText && loading->loadingText->text.rfind("Downloading data...", 0) == 0)
+            sawStatus = true;
+        const game::GameController* m = Match();
+        return m && m->gameState == game::GameState::PLAYING;
+    }, 30.0));
+    EXPECT_TRUE(sawStatus) << "the pack's status text showed on the overlay";
+    EXPECT_EQ(Match()->songID, "demo-afterglow");
+}
+
+TEST_F(FreePlaySearchAndPackTest, AMissingPackToastsAndTheListStaysUsable) {
+    namespace fs = std::filesystem;
+    fs::copy(engine::Engine::DefaultContentDir() / "resources", copy.path() / "resources", fs::copy_options::recursive);
+    fs::remove_all(copy.path() / "resources/packs/week-summit");
+    contentDir = copy.path();
+    Restart();
+    game::GameStatic::setSongStatus("demo-afterglow", 1);
+    OpenList(kQuickAdverts);
+    game::SongUI* row = RowOf("demo-afterglow");
+    ASSERT_NE(row, nullptr);
+    Tap(Part(row, "UnlockGroup/Play"));
+    ASSERT_TRUE(StepUntilWall([&] { return LastToast() == "Load asset fail, please try again!"; }, 30.0));
+    Step(30);
+    EXPECT_EQ(ActiveScene(), SceneController::SCENE_LEVEL_SELECT);
+    // Another song still starts from the same list.
+    Tap(Part(RowOf("demo-sunrise"), "UnlockGroup/Play"));
+    ASSERT_TRUE(StepUntilPlaying());
+    EXPECT_EQ(Match()->songID, "demo-sunrise");
 }
 
 }  // namespace
