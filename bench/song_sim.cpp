@@ -13,6 +13,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/scenes/LauncherScene.h"
 #include "core/SceneController.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -49,7 +50,7 @@ Run Simulate(const std::string& songId, game::Difficulty difficulty, const std::
     config.seed = 1;
     engine::Engine::Init(std::move(config));
     content::RegisterAll();
-    engine::SceneManager::LoadScene(content::FirstScene());
+    engine::SceneManager::LoadScene(content::kLauncherScene);
     engine::Engine::Step();
     engine::Engine::Step();
 

@@ -1,4 +1,4 @@
-// The launcher as a person meets it: the first scene lists both demo songs at the three
+// The launcher as a person meets it: it lists both demo songs at the three
 // difficulties; a tap on a button, or the keyboard's arrows and Return, start that song in free
 // play; going home from the result screen comes back to it.
 
@@ -31,8 +31,7 @@ class LauncherSceneTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_EQ(content::FirstScene(), content::kLauncherScene);
-        engine::SceneManager::LoadScene(content::FirstScene());
+        engine::SceneManager::LoadScene(content::kLauncherScene);
         Step(2);
         launcher = engine::FindObjectOfType<game::SongLauncher>();
         ASSERT_NE(launcher, nullptr);

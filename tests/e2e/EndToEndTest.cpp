@@ -1,6 +1,6 @@
 #include "tests/e2e/EndToEndTest.h"
 
-#include "content/Content.h"
+#include "content/scenes/LauncherScene.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -19,7 +19,7 @@ void EndToEndTest::Configure(engine::EngineConfig& config) {
 void EndToEndTest::Launch(const std::string& script) {
     Restart();
     engine::Input::AddSource(engine::TouchScript::Load(FixturePath("touch/" + script)));
-    engine::SceneManager::LoadScene(content::FirstScene());
+    engine::SceneManager::LoadScene(content::kLauncherScene);
 }
 
 bool EndToEndTest::StepUntil(const std::function<bool()>& done, int maxFrames) {
