@@ -16,10 +16,10 @@ void EndToEndTest::Configure(engine::EngineConfig& config) {
     if (!contentDir.empty()) config.contentDir = contentDir;
 }
 
-void EndToEndTest::Launch(const std::string& script) {
+void EndToEndTest::Launch(const std::string& script, const std::string& scene) {
     Restart();
     engine::Input::AddSource(engine::TouchScript::Load(FixturePath("touch/" + script)));
-    engine::SceneManager::LoadScene(content::kLauncherScene);
+    engine::SceneManager::LoadScene(scene.empty() ? std::string(content::kLauncherScene) : scene);
 }
 
 bool EndToEndTest::StepUntil(const std::function<bool()>& done, int maxFrames) {

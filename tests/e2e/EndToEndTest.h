@@ -24,9 +24,9 @@ class EndToEndTest : public EngineTest {
 protected:
     void Configure(engine::EngineConfig& config) override;
 
-    // Restarts the engine (on `contentDir` when it is set), opens the launcher and feeds it the
-    // touches of the named script.
-    void Launch(const std::string& script);
+    // Restarts the engine (on `contentDir` when it is set), opens the launcher (or `scene`) and
+    // feeds it the touches of the named script.
+    void Launch(const std::string& script, const std::string& scene = "");
     // Steps until `done` holds; false after `maxFrames`.
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
 
