@@ -63,7 +63,7 @@ void Lanes(Transform* canvas) {
         picture->preserveAspect = true;
     }
     // The tap line the notes fall to.
-    ui::Image(ui::Rect("TapLine", canvas, kBottom, {0, 300}, {600, 8}), kLavender, false);
+    ui::Image(ui::Rect("TapLine", canvas, kBottom, {0, 320}, {600, 8}), kLavender, false);
 }
 
 // The title group: hidden while an intro clip is prepared or plays.
@@ -72,9 +72,9 @@ GameObject* Title(Transform* canvas) {
     engine::Text* name = parts::Label("GameName", group, "tapline", 120, kTop, {0, -330}, {700, 150});
     name->fontStyle = engine::FontStyle::Bold;
     parts::Label("Tagline", group, "four lanes, one beat", 34, kTop, {0, -430}, {700, 50}, kLavender);
-    engine::Text* hint = parts::Label("TapToStart", group, "TAP TO START", 44, kBottom, {0, 200}, {700, 64}, kFocus);
+    engine::Text* hint = parts::Label("TapToStart", group, "TAP TO START", 44, kBottom, {0, 220}, {700, 64}, kFocus);
     hint->fontStyle = engine::FontStyle::Bold;
-    engine::Text* version = parts::Label("Version", group, "", 22, kBottom, {0, 60}, {700, 30}, kSoftInk);
+    engine::Text* version = parts::Label("Version", group, "", 22, kBottom, {0, 140}, {700, 30}, kSoftInk);
     version->gameObject()->AddComponent<game::GameVersionInfo>()->gameVersionText = version;
     return group->gameObject();
 }

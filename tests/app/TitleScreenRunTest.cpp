@@ -85,7 +85,9 @@ TEST_F(TitleScreenRunTest, AFilledAppOpenAdvertShowsDuringTheTitleWait) {
     EXPECT_GT(card.r, 200) << "the orange card of the app-open advert";
     EXPECT_LT(card.b, 90);
 
-    ASSERT_EQ(Tapline("--frames 200"), 0) << Output();
+    // Closing by itself, so the wait ends also where the game stands while an advert shows.
+    Settings(R"({"primary": {"loadDelay": 0.5}, "autoClose": true, "interstitialSeconds": 1})");
+    ASSERT_EQ(Tapline("--frames 300"), 0) << Output();
     log = Output();
     const size_t displayed = log.find("Displayed app open ad");
     ASSERT_NE(displayed, std::string::npos) << log;

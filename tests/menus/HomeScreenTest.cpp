@@ -118,6 +118,10 @@ TEST_F(HomeScreenTest, TheFirstLaunchHoldsTheGameSceneWhenAllowedAndLaterLaunche
 }
 
 TEST_F(HomeScreenTest, AnAdvertThatLoadsDuringTheWaitIsShownAndTheTitleWaitEndsAtTheNextCheck) {
+    platform::AdSettings s = AdSimulation::settings();
+    s.autoClose = true;
+    AdSimulation::UseSettings(s);
+    GameConfig::appOpenAdWaitTime = 30;
     ASSERT_NE(OpenHome(), nullptr);
     EXPECT_TRUE(OverlayShown());
     ASSERT_TRUE(StepUntil([&] { return AdSimulation::CurrentScreen() != nullptr; }));
@@ -125,7 +129,8 @@ TEST_F(HomeScreenTest, AnAdvertThatLoadsDuringTheWaitIsShownAndTheTitleWaitEndsA
     EXPECT_EQ(AdSimulation::CurrentScreen()->setup().format, platform::AdFormat::AppOpen);
     const int shownAt = engine::Time::frameCount;
     ASSERT_TRUE(StepUntil([&] { return home->titleReady; }));
-    EXPECT_LE(engine::Time::frameCount - shownAt, 62) << "one check a second";
+    // The advert's half second (the game may stand while it shows) and one check a second.
+    EXPECT_LE(engine::Time::frameCount - shownAt, 2 * 62) << "far short of the 30 s wait";
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Info, "Displayed app open ad"));
     StepSeconds(0.5);
     EXPECT_FALSE(OverlayShown());

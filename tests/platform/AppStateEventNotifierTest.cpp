@@ -51,17 +51,25 @@ TEST_F(AppStateEventNotifierTest, AMinimisedWindowAndItsRestoreAreHeardOnTheNetw
 }
 
 TEST_F(AppStateEventNotifierTest, ThePauseOfAFullScreenAdvertIsNoTripToTheBackground) {
-    platform::AdScreen::Setup setup;
-    setup.format = platform::AdFormat::AppOpen;
-    platform::AdScreen* screen = platform::AdScreen::Open(setup, nullptr, nullptr);
-    // The pause and resume an advert screen causes while it shows.
-    engine::Application::SetPaused(true);
-    Step();
-    engine::Application::SetPaused(false);
-    Step();
-    EXPECT_TRUE(heard.empty());
-    engine::Destroy(screen->gameObject());
-    Step();
+    // The screen on display, and one that pauses the game while it opens, before it is on display.
+    for (bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "on display" : "opening");
+        platform::AdScreen* screen = nullptr;
+        if (opened) {
+            platform::AdScreen::Setup setup;
+            setup.format = platform::AdFormat::AppOpen;
+            screen = platform::AdScreen::Open(setup, nullptr, nullptr);
+        } else {
+            screen = engine::GameObject::Create("AdScreen")->AddComponent<platform::AdScreen>();
+        }
+        engine::Application::SetPaused(true);
+        Step();
+        engine::Application::SetPaused(false);
+        Step();
+        EXPECT_TRUE(heard.empty());
+        engine::Destroy(screen->gameObject());
+        Step();
+    }
 
     // A resume with no pause heard before it says nothing either.
     engine::Application::SetPaused(false);
