@@ -55,6 +55,8 @@ protected:
         s.primary = {true, 0.05, loadDelay, fill ? 1.0 : 0.0};
         s.fallback.fillRate = 0.0;
         s.interstitialSeconds = 0.5;
+        // Nobody closes the app-open advert here, and the game may stand while it shows.
+        s.autoClose = true;
         AdSimulation::UseSettings(s);
     }
     // Opens the home scene and answers its controller once it has started.
@@ -118,9 +120,6 @@ TEST_F(HomeScreenTest, TheFirstLaunchHoldsTheGameSceneWhenAllowedAndLaterLaunche
 }
 
 TEST_F(HomeScreenTest, AnAdvertThatLoadsDuringTheWaitIsShownAndTheTitleWaitEndsAtTheNextCheck) {
-    platform::AdSettings s = AdSimulation::settings();
-    s.autoClose = true;
-    AdSimulation::UseSettings(s);
     GameConfig::appOpenAdWaitTime = 30;
     ASSERT_NE(OpenHome(), nullptr);
     EXPECT_TRUE(OverlayShown());
