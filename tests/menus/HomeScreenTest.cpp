@@ -167,7 +167,9 @@ TEST_F(HomeScreenTest, WithoutAnAdvertTheTitleWaitsItsTimeAfterTheHeldSceneIsRea
 TEST_F(HomeScreenTest, ASecondVisitInTheSameRunNeitherCountsNorAsksForAnAdvertNorPreparesAnIntro) {
     ASSERT_NE(OpenHome(), nullptr);
     EnterAndExpect(SceneController::SCENE_GAME);
-    if (platform::AdScreen* screen = AdSimulation::CurrentScreen()) engine::Destroy(screen->gameObject());
+    // The advert has closed by itself, and the next one its manager loads at the close is in.
+    StepSeconds(1.5);
+    ASSERT_EQ(AdSimulation::CurrentScreen(), nullptr);
     const int screens = AdSimulation::ScreensOpened();
     logs = std::make_unique<engine::LogCapture>();
 
