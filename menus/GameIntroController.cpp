@@ -29,8 +29,8 @@ void GameIntroController::PreloadGameIntro() {
     if (!currentIntro) return;
     if (engine::GameObject* panel = gameIntroContainer.get()) panel->SetActive(true);
     if (YoutubeVideoPlayer* player = youtubeVideoPlayer.get()) {
-        if (player->youtubePlayer) player->youtubePlayer->youtubeUrl = currentIntro->url;
-        else if (auto* stream = player->GetComponent<platform::StreamVideoPlayer>()) stream->youtubeUrl = currentIntro->url;
+        // The preload streams through the player on the same object.
+        if (auto* stream = player->GetComponent<platform::StreamVideoPlayer>()) stream->youtubeUrl = currentIntro->url;
         player->startTime = currentIntro->startTime;
         player->endTime = currentIntro->endTime;
         player->Preload();
