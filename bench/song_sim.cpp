@@ -16,6 +16,7 @@
 
 #include "bench/support/CountingAllocator.h"
 #include "content/Content.h"
+#include "content/scenes/LauncherScene.h"
 #include "core/SceneController.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -57,7 +58,7 @@ Run Simulate(const std::string& songId, game::Difficulty difficulty, const std::
     config.seed = 1;
     engine::Engine::Init(std::move(config));
     content::RegisterAll();
-    engine::SceneManager::LoadScene(content::FirstScene());
+    engine::SceneManager::LoadScene(content::kLauncherScene);
     engine::Engine::Step();
     engine::Engine::Step();
 

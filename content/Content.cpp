@@ -12,13 +12,16 @@
 #include "content/scenes/FreePlayScene.h"
 #include "content/scenes/GameResultScene.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/HomeScene.h"
 #include "content/scenes/LauncherScene.h"
 #include "content/scenes/ModeSelectScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StageTestScene.h"
 #include "content/scenes/SwitchTestScenes.h"
 #include "core/SongData.h"
+#include "core/SceneController.h"
 #include "engine/Resources.h"
+#include "menus/GameIntroDataConfig.h"
 #include "services/AdsData.h"
 
 namespace content {
@@ -28,6 +31,7 @@ namespace {
 void RegisterDataAssets() {
     engine::Resources::RegisterLoader<game::SongData>(&game::SongData::LoadResource);
     engine::Resources::RegisterLoader<game::AdsData>(&game::AdsData::LoadResource);
+    engine::Resources::RegisterLoader<game::GameIntroDataConfig>(&game::GameIntroDataConfig::LoadResource);
 }
 
 }  // namespace
@@ -39,6 +43,7 @@ void RegisterAll() {
     RegisterRatingTextPrefabs();
     RegisterHudPrefabs();
     RegisterBootScene();
+    RegisterHomeScene();
     RegisterLauncherScene();
     RegisterFreePlayScene();
     RegisterModeSelectScene();
@@ -53,6 +58,6 @@ void RegisterAll() {
     RegisterSwitchTestScenes();
 }
 
-std::string FirstScene() { return kLauncherScene; }
+std::string FirstScene() { return game::SceneController::SCENE_HOME; }
 
 }  // namespace content

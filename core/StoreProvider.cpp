@@ -19,4 +19,9 @@ IHardModeUnlockStore& StoreProvider::HardModeUnlockStore() {
     return *hardModeStore_;
 }
 
+IGameIntroSeenStore& StoreProvider::GameIntroSeenStore() {
+    if (!introSeenStore_) introSeenStore_ = std::make_unique<game::GameIntroSeenStore>();
+    return *introSeenStore_;
+}
+
 }  // namespace game

@@ -1,11 +1,12 @@
 #pragma once
 // Hands out one instance of each store, created on first request and kept for the run.
-// The achievement, challenge, banner and intro stores join this list with the features that own
-// their keys.
+// The achievement, challenge and banner stores join this list with the features that own their
+// keys.
 
 #include <memory>
 
 #include "core/FileSystem.h"
+#include "core/GameIntroSeenStore.h"
 #include "core/HardModeUnlockStore.h"
 #include "core/PlayerProfileStore.h"
 
@@ -18,11 +19,13 @@ public:
     IPlayerProfileStore& PlayerProfileStore();
     IFileSystem& FileSystem();
     IHardModeUnlockStore& HardModeUnlockStore();
+    IGameIntroSeenStore& GameIntroSeenStore();
 
 private:
     std::unique_ptr<game::PlayerProfileStore> profileStore_;
     std::unique_ptr<LocalFileSystemB> fileSystem_;
     std::unique_ptr<game::HardModeUnlockStore> hardModeStore_;
+    std::unique_ptr<game::GameIntroSeenStore> introSeenStore_;
 };
 
 }  // namespace game

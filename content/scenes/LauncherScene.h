@@ -1,10 +1,10 @@
 #pragma once
 
 namespace content {
-// "Launcher": the first scene until the menus are built. It places the game-wide objects and
-// shows every song of the catalogue with a button per difficulty (a `game::SongLauncher`). It also
-// stands in for the free-play song list and the mode select, so every way home from a song (the
-// result screen, the pause and game-over panels, a song that cannot be loaded) comes back here.
+// "Launcher": the development launcher (`tapline --scene Launcher`). It places the game-wide
+// objects and shows every song of the catalogue with a button per difficulty (a
+// `game::SongLauncher`). Until mode select is built it also answers "ModeSelect2", so the title
+// screen's tap and the free-play list's Back land here.
 constexpr const char* kLauncherScene = "Launcher";
 void RegisterLauncherScene();
 }  // namespace content

@@ -235,7 +235,7 @@ protected:
 
 TEST_F(ChartLoaderWithoutContentTest, NoTutorialEitherSendsARunningMatchHome) {
     int homeLoads = 0;
-    engine::SceneManager::RegisterScene("Home", [&] { ++homeLoads; });
+    engine::SceneManager::ReplaceScene("Home", [&] { ++homeLoads; });
 
     LevelData outsideMatch("lost", "lost", nullptr);
     EXPECT_TRUE(outsideMatch.segments.empty());

@@ -38,8 +38,7 @@ class LauncherSceneTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_EQ(content::FirstScene(), content::kLauncherScene);
-        engine::SceneManager::LoadScene(content::FirstScene());
+        engine::SceneManager::LoadScene(content::kLauncherScene);
         Step(2);
         launcher = engine::FindObjectOfType<game::SongLauncher>();
         ASSERT_NE(launcher, nullptr);

@@ -1,6 +1,6 @@
 #include "tests/e2e/EndToEndTest.h"
 
-#include "content/Content.h"
+#include "content/scenes/LauncherScene.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -16,10 +16,10 @@ void EndToEndTest::Configure(engine::EngineConfig& config) {
     if (!contentDir.empty()) config.contentDir = contentDir;
 }
 
-void EndToEndTest::Launch(const std::string& script) {
+void EndToEndTest::Launch(const std::string& script, const std::string& scene) {
     Restart();
     engine::Input::AddSource(engine::TouchScript::Load(FixturePath("touch/" + script)));
-    engine::SceneManager::LoadScene(content::FirstScene());
+    engine::SceneManager::LoadScene(scene.empty() ? std::string(content::kLauncherScene) : scene);
 }
 
 bool EndToEndTest::StepUntil(const std::function<bool()>& done, int maxFrames) {

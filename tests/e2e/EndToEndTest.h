@@ -1,8 +1,8 @@
 #pragma once
-// Whole runs of the game as a person plays them: the engine starts on the game's first scene (the
-// launcher) with the touches of a script from tests/fixtures/touch/ and is stepped frame by frame
-// on the stepping clock, with the null renderer and audio. Frames of a script count from the
-// first frame of the run, as they do for `tapline --headless --touch-script`.
+// Whole runs of the game as a person plays them: the engine starts on the launcher (as
+// `tapline --scene Launcher` does) with the touches of a script from tests/fixtures/touch/ and is
+// stepped frame by frame on the stepping clock, with the null renderer and audio. Frames of a
+// script count from the first frame of the run, as they do for `tapline --headless --touch-script`.
 
 #include <filesystem>
 #include <functional>
@@ -24,9 +24,9 @@ class EndToEndTest : public EngineTest {
 protected:
     void Configure(engine::EngineConfig& config) override;
 
-    // Restarts the engine (on `contentDir` when it is set), opens the first scene and feeds it
-    // the touches of the named script.
-    void Launch(const std::string& script);
+    // Restarts the engine (on `contentDir` when it is set), opens the launcher (or `scene`) and
+    // feeds it the touches of the named script.
+    void Launch(const std::string& script, const std::string& scene = "");
     // Steps until `done` holds; false after `maxFrames`.
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
 

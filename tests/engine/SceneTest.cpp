@@ -138,14 +138,14 @@ TEST_F(SceneTest, ATakenNameKeepsItsFirstBuilderAndASecondOneIsAnError) {
 }
 
 TEST_F(SceneTest, OneBuilderServesSeveralNamesAndAStandInReplacesOnPurpose) {
-    SceneManager::RegisterScene("Home", BuildFirst);
-    SceneManager::RegisterScene("HomeAlias", BuildFirst);
-    SceneManager::ReplaceScene("Home", BuildSecond);
+    SceneManager::RegisterScene("Lobby", BuildFirst);
+    SceneManager::RegisterScene("LobbyAlias", BuildFirst);
+    SceneManager::ReplaceScene("Lobby", BuildSecond);
     EXPECT_EQ(logs->Count(LogLevel::Error), 0);
     g_firstBuilds = g_secondBuilds = 0;
-    SceneManager::LoadScene("HomeAlias");
+    SceneManager::LoadScene("LobbyAlias");
     Step();
-    SceneManager::LoadScene("Home");
+    SceneManager::LoadScene("Lobby");
     Step();
     EXPECT_EQ(g_firstBuilds, 1);
     EXPECT_EQ(g_secondBuilds, 1);
