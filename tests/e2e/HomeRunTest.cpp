@@ -12,6 +12,8 @@
 #include "core/SceneController.h"
 #include "engine/GameObject.h"
 #include "platform/ads/AdSimulation.h"
+#include "engine/World.h"
+#include "menus/ModeSelectController.h"
 #include "tests/e2e/EndToEndTest.h"
 
 namespace {
@@ -40,11 +42,11 @@ TEST_F(HomeRunTest, TheFirstLaunchPlaysTheFirstSongAndTheSecondGoesToModeSelect)
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(level->GetCurrentSong());
     EXPECT_EQ(level->GetCurrentSong()->id, level->listSong.front()->id);
-    EXPECT_EQ(level->GetCurrentSong()->id, "demo-sunrise");
+    EXPECT_EQ(level->GetCurrentSong()->id, game::Song::TutorialId) << "the catalogue starts with the tutorial";
     EXPECT_TRUE(StepUntilPlaying()) << "the song starts";
 
     EXPECT_EQ(LaunchAndTap(), SceneController::SCENE_MODE_SELECT);
-    EXPECT_TRUE(AtLauncher()) << "the launcher stands in for mode select";
+    EXPECT_NE(engine::FindObjectOfType<game::ModeSelectController>(), nullptr) << "mode select itself";
     EXPECT_EQ(game::PlayerStatsStore::GetSessionCount(), 2);
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
 }
