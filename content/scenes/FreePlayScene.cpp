@@ -86,7 +86,7 @@ engine::Button* SmallButton(const std::string& name, Transform* parent, Vector2 
 
 void AddStars(game::SongUI& row, Transform* card) {
     for (int k = 0; k < 3; ++k) {
-        const Vector2 at{-250.0f + 44.0f * k, 34};
+        const Vector2 at{-250.0f + 44.0f * k, 12};
         parts::Picture("StarSlot" + std::to_string(k), card, "star_empty", kCentre, at, {40, 40});
         engine::Image* star = parts::Picture("Star" + std::to_string(k), card, "star_filled", kCentre, at, {40, 40});
         row.Stars.emplace_back(star->gameObject());
@@ -104,7 +104,7 @@ void AddFavourite(game::SongUI& row, Transform* card) {
 }
 
 game::SelectMode* AddDifficultyPicker(Transform* parent) {
-    RectTransform* rect = ui::Rect("SelectMode", parent, kCentre, {-110, -30}, {300, 64});
+    RectTransform* rect = ui::Rect("SelectMode", parent, kCentre, {-110, -46}, {300, 64});
     auto* picker = rect->gameObject()->AddComponent<game::SelectMode>();
     SmallButton("Previous", rect, kLeft, {28, 0}, {56, 56}, kLavender, "<", picker, "PreviousMode");
     SmallButton("Next", rect, kRight, {-28, 0}, {56, 56}, kLavender, ">", picker, "NextMode");
@@ -128,7 +128,7 @@ game::SelectMode* AddDifficultyPicker(Transform* parent) {
 }
 
 game::SwapCharacterSelect* AddCharacterPicker(Transform* parent, engine::Component* /*row*/) {
-    RectTransform* rect = ui::Rect("SwapCharacter", parent, kCentre, {110, -30}, {150, 72});
+    RectTransform* rect = ui::Rect("SwapCharacter", parent, kCentre, {110, -46}, {150, 72});
     auto* picker = rect->gameObject()->AddComponent<game::SwapCharacterSelect>();
     const char* ops[] = {"SelectChar1", "SelectChar2"};
     for (int c = 0; c < 2; ++c) {
@@ -193,10 +193,10 @@ game::SongUI* MakeSongRow(Transform* holder) {
     // The unlocked group; the best-score line sits at "UnlockGroup/Highscore" of the row.
     RectTransform* unlocked = ui::Rect("UnlockGroup", rect, kCentre, {0, 0}, {kRowWidth - 20, game::ListSongController::kSongRowHeight - 20});
     row->unlockGroup = unlocked->gameObject();
-    RectTransform* best = ui::Rect("Highscore", unlocked, kCentre, {80, 34}, {300, 36});
+    RectTransform* best = ui::Rect("Highscore", unlocked, kCentre, {160, 12}, {240, 36});
     best->gameObject()->AddComponent<game::HighScore>();
     ui::Text(ui::Stretched("Text", best), "", 24, kSoftInk, engine::TextAnchor::MiddleLeft);
-    RectTransform* guild = ui::Rect("Guild", unlocked, kCentre, {-110, 14}, {300, 30});
+    RectTransform* guild = ui::Rect("Guild", unlocked, kCentre, {-30, 14}, {120, 26});
     ui::Text(guild, "", 20, kSoftInk);
     row->guildText = guild->gameObject();
     row->selectMode = AddDifficultyPicker(unlocked);
