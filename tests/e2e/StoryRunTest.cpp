@@ -18,6 +18,10 @@
 #include "core/GameResultSceneController.h"
 #include "core/LevelController.h"
 #include "core/SceneController.h"
+#include "core/StoreProvider.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
@@ -195,6 +199,50 @@ TEST_F(StoryRunTest, ASkippedTryWeekAdvertLeavesTheScreenWorking) {
     EXPECT_FALSE(engine::FindObjectOfType<game::ModeSelectController>()->isStarting);
     Tap(Named("WeekSelect/PrevWeek"));
     EXPECT_EQ(level->currentWeek, 0) << "the screen answers taps again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoryRunTest, EscapeAsksWhetherToQuitAndNoHidesTheQuestion) {
+    OpenModeSelect();
+    engine::GameObject* question = Named("ExitGame/Popup");
+    ASSERT_NE(question, nullptr);
+    EXPECT_FALSE(question->activeSelf());
+    engine::TouchScript::Event e;
+    e.frame = engine::Time::frameCount + 1;
+    e.phase = engine::RawInputEvent::Kind::KeyDown;
+    e.key = engine::KeyCode::Escape;
+    e.press = true;
+    taps->Add(e);
+    Step(3);
+    ASSERT_TRUE(question->activeSelf());
+    Tap(Named("ExitGame/Popup/No"));
+    EXPECT_FALSE(question->activeSelf());
+    EXPECT_EQ(ActiveScene(), SceneController::SCENE_MODE_SELECT);
+}
+
+TEST_F(StoryRunTest, ALockedEntryFromACachedRemoteWeekIsGreyAndATapNamesTheWeek) {
+    Restart();
+    // The remote value of an earlier run, cached under its key, and a player two weeks in.
+    engine::PlayerPrefs::SetString("TJMUW", "3");
+    game::StoreProvider::instance.PlayerProfileStore().SetCurrentWeekUnlock(2);
+    OpenModeSelect();
+    engine::GameObject* twoPlayers = Named("TwoPlayer");
+    ASSERT_NE(twoPlayers, nullptr);
+    EXPECT_TRUE(twoPlayers->transform()->Find("Lock")->gameObject()->activeSelf());
+    EXPECT_EQ(twoPlayers->GetComponent<engine::Button>()->colors.normalColor, engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_FALSE(Named("FreePlay")->transform()->Find("Lock")) << "free play has no locker";
+    EXPECT_FALSE(Named("Challenge")->transform()->Find("Lock")->gameObject()->activeSelf()) << "week 0 is passed";
+
+    Tap(twoPlayers);
+    engine::GameObject* warning = Named("ModeWarning");
+    ASSERT_TRUE(warning && warning->activeSelf());
+    EXPECT_EQ(warning->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>()->text,
+              "Clear Summit Crew in STORY MODE to unlock.\n----------------\n<color=#1AA200>2 Player vs offline in "
+              "single screen.</color>");
+    EXPECT_EQ(ActiveScene(), SceneController::SCENE_MODE_SELECT);
 }
 
 }  // namespace
