@@ -52,6 +52,14 @@ game::MapDataConfig SunriseTuning() {
     return c;
 }
 
+// The sunrise stage for a song whose easy chart has fewer than ten player notes: from 20, five
+// misses must empty the health.
+game::MapDataConfig SparseEasyTuning() {
+    game::MapDataConfig c = SunriseTuning();
+    c.damageReceivedWhenMissNoteEasy = 4;
+    return c;
+}
+
 game::MapDataConfig NightDriveTuning() {
     game::MapDataConfig c;
     c.bfDamageReceivedRatioNormal = 0.5f;  // the opponent's hits sting on normal and more on hard
@@ -105,7 +113,7 @@ const std::vector<StageLook>& Looks() {
     static const std::vector<StageLook> looks = {
         {"demo-sunrise", "sunrise", "Grelt", 0.0f, 0, SunriseTuning()},
         {"demo-nightdrive", "nightdrive", "Morvask", 0.5f, 10, NightDriveTuning()},
-        {"demo-lanterns", "sunrise", "Grelt", 0.0f, 0, SunriseTuning()},
+        {"demo-lanterns", "sunrise", "Grelt", 0.0f, 0, SparseEasyTuning()},
         {"demo-tideline", "nightdrive", "Morvask", 0.5f, 10, NightDriveTuning()},
         {"demo-neonrain", "nightdrive", "Morvask", 0.5f, 10, NightDriveTuning()},
         {"demo-copperhill", "sunrise", "Grelt", 0.0f, 0, SunriseTuning()},
