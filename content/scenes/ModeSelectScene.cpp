@@ -289,8 +289,10 @@ void BuildModeSelect() {
     picker->transform()->SetAsLastSibling();
     warning->transform()->SetAsLastSibling();
     if (GameObject* settings = PlaceLayer(SettingsPanel::kPrefab, canvas->transform())) {
-        Entry(SettingsPanel::kOpenButton, canvas->transform(), {255, -110}, {190, 80}, "SETTINGS", kLavender,
-              settings->GetComponent<game::ObjectDisplayController>(), "Show");
+        engine::Button* open = Entry(SettingsPanel::kOpenButton, canvas->transform(), {255, -110}, {190, 80},
+                                     "SETTINGS", kLavender, settings->GetComponent<game::ObjectDisplayController>(),
+                                     "Show");
+        open->GetComponentInChildren<engine::Text>()->fontSize = 26;  // the longest caption of the top row
         settings->transform()->SetAsLastSibling();  // over the entry that opens it
     }
     BuildExitPopup(canvas->transform());
