@@ -91,7 +91,8 @@ public:
     static bool IsShowComboStatus();
     static bool IsShowSongLengthStatus();
 
-    // Device haptics on or off to match the vibration setting; the game calls it at start.
+    // Device haptics on or off to match the vibration setting; the home screen calls it when the
+    // game starts, and the vibration row after each change.
     static void ApplySetting();
 
     // A sensitivity one step up or down, on the 0.1 grid and kept in [0.5, 10].
