@@ -6,6 +6,7 @@
 #include "content/prefabs/NotePrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/RatingTextPrefabs.h"
+#include "content/prefabs/SettingsPanel.h"
 #include "content/prefabs/StagePrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChartCheckScene.h"
@@ -42,6 +43,7 @@ void RegisterAll() {
     RegisterPopupPrefabs();
     RegisterRatingTextPrefabs();
     RegisterHudPrefabs();
+    RegisterSettingsPanel();
     RegisterBootScene();
     RegisterHomeScene();
     RegisterLauncherScene();

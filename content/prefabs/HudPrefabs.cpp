@@ -4,6 +4,7 @@
 
 #include "chart/HealthBar.h"
 #include "content/prefabs/PanelParts.h"
+#include "content/prefabs/SettingsPanel.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -21,6 +22,7 @@
 #include "presentation/QuavGameResult.h"
 #include "presentation/ReplayGame.h"
 #include "presentation/TimeCountDown.h"
+#include "presentation/widgets/ObjectSwitches.h"
 
 namespace content {
 
@@ -125,6 +127,11 @@ GameObject* BuildPausePanel(game::GameUI& hud, engine::Transform* parent) {
     parts::OnClick(parts::PictureButton(HudPrefabs::kHomeButton, panel.card, "button_home", {0.5f, 0},
                                         {150, 130}, {140, 140}),
                    &hud, "OnPauseScreenExitButtonClick");
+    // The settings open over the pause panel and close back to it.
+    GameObject* settings = SettingsPanel::Build(parent);
+    parts::OnClick(parts::CaptionButton(SettingsPanel::kOpenButton, panel.card, "SETTINGS", {0.5f, 1}, {0, -262},
+                                        {220, 60}),
+                   settings->GetComponent<game::ObjectDisplayController>(), "Show");
     return Hidden(panel.root);
 }
 

@@ -5,8 +5,10 @@
 #include "content/components/BeatBounce.h"
 #include "content/components/WeekOpponentPortrait.h"
 #include "content/components/LayoutHelpers.h"
+#include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PanelParts.h"
 #include "content/prefabs/PopupPrefabs.h"
+#include "content/prefabs/SettingsPanel.h"
 #include "content/scenes/BootScene.h"
 #include "core/SceneController.h"
 #include "engine/GameObject.h"
@@ -288,6 +290,13 @@ void BuildModeSelect() {
     // The picker sits above the story panel too.
     picker->transform()->SetAsLastSibling();
     warning->transform()->SetAsLastSibling();
+    if (GameObject* settings = PlaceLayer(SettingsPanel::kPrefab, canvas->transform())) {
+        engine::Button* open = Entry(SettingsPanel::kOpenButton, canvas->transform(), {255, -110}, {190, 80},
+                                     "SETTINGS", kLavender, settings->GetComponent<game::ObjectDisplayController>(),
+                                     "Show");
+        open->GetComponentInChildren<engine::Text>()->fontSize = 26;  // the longest caption of the top row
+        settings->transform()->SetAsLastSibling();  // over the entry that opens it
+    }
     BuildExitPopup(canvas->transform());
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, canvas->transform());

@@ -1,6 +1,7 @@
 // The touch scripts of the README's pictures, replayed on "PlaySong" as the executable replays
 // them: the perfect one still hits every note of "Sunrise Run" on time and wins, so the pictures
-// can be made again from the commands beside them.
+// can be made again from the commands beside them. The settings script still opens the panel
+// from mode select and sets what the picture shows.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/input/TouchScript.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "menus/SettingController.h"
 #include "tests/e2e/EndToEndTest.h"
 
 namespace {
@@ -34,6 +38,20 @@ TEST_F(ScreenshotScriptsTest, ThePerfectScriptStillWinsSunriseRunWithoutAMiss) {
     EXPECT_EQ(handover->missCount, 0);
     EXPECT_EQ(handover->goodCount + handover->coolCount + handover->badCount, 0);
     EXPECT_GT(handover->perfectCount, 20);
+}
+
+TEST_F(ScreenshotScriptsTest, TheSettingsScriptOpensThePanelRaisesTheOffsetAndTurnsTheComboOff) {
+    Restart();
+    engine::Input::AddSource(engine::TouchScript::Load(Script("settings-open.json")));
+    engine::SceneManager::LoadScene("ModeSelect2");
+    Step(90);  // as many frames as the picture's run
+    const auto* panel = engine::FindObjectOfType<game::SettingController>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(panel->txtDelayTime);
+    EXPECT_EQ(panel->txtDelayTime->text, "100ms");
+    EXPECT_FALSE(game::SettingController::IsShowCombo());
+    EXPECT_TRUE(game::SettingController::isSfxOn()) << "the taps land on the rows they are meant for only";
 }
 
 }  // namespace
