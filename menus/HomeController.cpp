@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "menus/GameIntroController.h"
 #include "menus/SceneLoading.h"
+#include "menus/SettingController.h"
 #include "presentation/audio/AudioManager2.h"
 #include "services/AppOpenAdsManager.h"
 
@@ -32,6 +33,7 @@ const engine::OperationTable* HomeController::Operations() const {
 
 void HomeController::Start() {
     Super::Start();
+    SettingController::ApplySetting();
     StartCoroutine(PreloadAll());
 }
 
