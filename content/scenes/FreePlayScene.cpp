@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/components/LayoutHelpers.h"
+#include "content/prefabs/MenuLook.h"
 #include "content/prefabs/PanelParts.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/scenes/BootScene.h"
@@ -40,34 +41,17 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
 namespace ui = platform::ui;
+using namespace look;
 
-const Color kBackdrop(0.12f, 0.08f, 0.24f);
-const Color kInk(0.11f, 0.08f, 0.2f);
-const Color kSoftInk(0.36f, 0.31f, 0.5f);
-const Color kLavender(0.78f, 0.74f, 0.98f);
 const Color kLockedRow(0.62f, 0.6f, 0.7f);
 const Color kOpenRow(1.0f, 1.0f, 1.0f);
 const Color kTabOff(0.3f, 0.25f, 0.5f);
 const Color kTabOn(0.08f, 0.05f, 0.18f);
-const Color kGold(1.0f, 0.8f, 0.2f);
 
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kLeft{0.0f, 0.5f};
-constexpr Vector2 kRight{1.0f, 0.5f};
 constexpr float kRowWidth = 680;
 constexpr float kListTop = 300;     // from the top of the screen
 constexpr float kListBottom = 120;  // from the bottom, above the banner
 constexpr float kTabWidth = 150, kTabHeight = 70;
-
-std::shared_ptr<engine::Sprite> Sliced(const char* art) { return parts::UiSprite(art, {44, 40, 44, 40}); }
-
-engine::Image* SlicedImage(RectTransform* rect, const char* art, Color tint, bool raycast = false) {
-    engine::Image* image = ui::Image(rect, tint, raycast);
-    image->sprite = Sliced(art);
-    image->type = engine::Image::Type::Sliced;
-    return image;
-}
 
 // A small coloured button with a caption, bound to an operation of `target`.
 engine::Button* SmallButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
@@ -112,10 +96,9 @@ game::SelectMode* AddDifficultyPicker(Transform* parent) {
     ui::Image(current, Color(0, 0, 0, 0), true);
     parts::OnClick(current->gameObject()->AddComponent<engine::Button>(), picker, "OnClickCurrentMode");
     const char* names[] = {"EASY", "NORMAL", "HARD"};
-    const Color tints[] = {{0.5f, 0.95f, 0.55f}, {0.5f, 0.8f, 1.0f}, {1.0f, 0.52f, 0.6f}};
     for (int d = 0; d < 3; ++d) {
         RectTransform* label = ui::Rect(names[d], current, kCentre, {0, 0}, {176, 60});
-        SlicedImage(label, "button", tints[d]);
+        SlicedImage(label, "button", kDifficultyTints[d]);
         engine::Text* text = ui::Text(ui::Stretched("Caption", label), names[d], 24, kInk);
         text->fontStyle = engine::FontStyle::Bold;
         picker->listDifficultMode.emplace_back(label->gameObject());
@@ -309,13 +292,7 @@ engine::ListView* BuildList(Transform* canvas) {
 }
 
 void BuildFreePlay() {
-    auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera->gameObject()->tag = "MainCamera";
-    camera->backgroundColor = kBackdrop;
-    PlaceGameWideObjects();
-
-    GameObject* canvas = ui::OverlayCanvas("Canvas", 0);
-    ui::Image(ui::Stretched("Backdrop", canvas->transform()), kBackdrop, false);
+    GameObject* canvas = MenuCanvas();
 
     GameObject* root = GameObject::Create("FreePlay");
     auto* controller = root->AddComponent<game::FreePlayController>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chart/YoutubeVideoPlayer.h"
+#include "content/prefabs/MenuLook.h"
 #include "content/prefabs/PanelParts.h"
 #include "content/scenes/BootScene.h"
 #include "core/GameVersionInfo.h"
@@ -33,21 +34,13 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
 namespace ui = platform::ui;
+using namespace look;
 
-const Color kBackdrop(0.12f, 0.08f, 0.24f);
-const Color kSoftInk(0.36f, 0.31f, 0.5f);
-const Color kLavender(0.78f, 0.74f, 0.98f);
-const Color kFocus(1.0f, 0.84f, 0.25f);
 const Color kIntroShade(0.02f, 0.01f, 0.05f, 0.96f);
-// The lane colours of the default note skin, left to right.
-const Color kLaneColours[4] = {{0.69f, 0.36f, 1.0f}, {0.18f, 0.82f, 0.96f}, {0.27f, 0.87f, 0.38f}, {1.0f, 0.3f, 0.42f}};
 
 // Where each lane's note is on its way down, between the title and the tap line.
 constexpr float kNoteHeights[4] = {-60, 110, -230, 10};
 
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
 
 // Four falling lanes in the note colours, each with a note on its way down.
 void Lanes(Transform* canvas) {
@@ -106,13 +99,7 @@ void IntroPanel(Transform* canvas, game::GameIntroController& intro) {
 }
 
 void BuildHome() {
-    auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera->gameObject()->tag = "MainCamera";
-    camera->backgroundColor = kBackdrop;
-    PlaceGameWideObjects();
-
-    GameObject* canvas = ui::OverlayCanvas("Canvas", 0);
-    ui::Image(ui::Stretched("Backdrop", canvas->transform()), kBackdrop, false);
+    GameObject* canvas = MenuCanvas();
     Lanes(canvas->transform());
 
     auto* home = GameObject::Create("HomeController")->AddComponent<game::HomeController>();

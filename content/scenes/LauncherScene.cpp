@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/prefabs/MenuLook.h"
 #include "content/prefabs/PanelParts.h"
 #include "content/prefabs/StagePrefabs.h"
 #include "content/scenes/BootScene.h"
@@ -35,17 +36,9 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 namespace ui = platform::ui;
+using namespace look;
 
-const Color kBackdrop(0.12f, 0.08f, 0.24f);
-const Color kInk(0.11f, 0.08f, 0.2f);
-const Color kSoftInk(0.36f, 0.31f, 0.5f);
-const Color kLavender(0.78f, 0.74f, 0.98f);
-const Color kFocus(1.0f, 0.84f, 0.25f);
-// The lane colours of the default note skin, left to right.
-const Color kLaneColours[4] = {{0.69f, 0.36f, 1.0f}, {0.18f, 0.82f, 0.96f}, {0.27f, 0.87f, 0.38f}, {1.0f, 0.3f, 0.42f}};
 
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kCardWidth = 660, kCardHeight = 300, kCardGap = 30, kFirstCardTop = 330;
 // The cards scroll in a view from half a gap above the first card down to just above the hint,
 // which shows the first two cards whole at the reference screen.
@@ -63,7 +56,6 @@ const DifficultyLook kDifficulties[] = {
     {game::Difficulty::hard, "HARD", {1.0f, 0.52f, 0.6f}},
 };
 
-std::shared_ptr<engine::Sprite> SlicedArt(const char* name) { return parts::UiSprite(name, {44, 40, 44, 40}); }
 
 engine::Image* Sprite(RectTransform* rect, std::shared_ptr<engine::Sprite> sprite, Color tint = Color::white()) {
     engine::Image* image = ui::Image(rect, tint, false);
@@ -167,13 +159,7 @@ RectTransform* AddCardView(engine::Transform* canvas) {
 }
 
 void BuildLauncher() {
-    auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera->gameObject()->tag = "MainCamera";
-    camera->backgroundColor = kBackdrop;
-    PlaceGameWideObjects();
-
-    GameObject* canvas = ui::OverlayCanvas("Canvas", 0);
-    ui::Image(ui::Stretched("Backdrop", canvas->transform()), kBackdrop, false);
+    GameObject* canvas = MenuCanvas();
     Decorate(canvas->transform());
 
     auto* launcher = GameObject::Create("SongLauncher")->AddComponent<game::SongLauncher>();

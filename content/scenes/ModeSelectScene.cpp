@@ -6,6 +6,7 @@
 #include "content/components/WeekOpponentPortrait.h"
 #include "content/components/LayoutHelpers.h"
 #include "content/prefabs/HudPrefabs.h"
+#include "content/prefabs/MenuLook.h"
 #include "content/prefabs/PanelParts.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/SettingsPanel.h"
@@ -45,30 +46,14 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
 namespace ui = platform::ui;
+using namespace look;
 
-const Color kBackdrop(0.12f, 0.08f, 0.24f);
-const Color kInk(0.11f, 0.08f, 0.2f);
-const Color kSoftInk(0.36f, 0.31f, 0.5f);
-const Color kLavender(0.78f, 0.74f, 0.98f);
-const Color kGold(1.0f, 0.8f, 0.2f);
-const Color kDim(0.03f, 0.02f, 0.08f, 0.75f);
-
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr int kTrackLines = 4;
-
-engine::Image* Sliced(RectTransform* rect, const char* art, Color tint, bool raycast = false) {
-    engine::Image* image = ui::Image(rect, tint, raycast);
-    image->sprite = parts::UiSprite(art, {44, 40, 44, 40});
-    image->type = engine::Image::Type::Sliced;
-    return image;
-}
 
 engine::Button* Entry(const std::string& name, Transform* parent, Vector2 at, Vector2 size, const std::string& caption,
                       Color tint, engine::Component* target, const char* operation, engine::Value argument = {}) {
     RectTransform* rect = ui::Rect(name, parent, kTop, at, size);
-    Sliced(rect, "button", tint, true);
+    SlicedImage(rect, "button", tint, true);
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     engine::Text* text = ui::Text(ui::Stretched("Caption", rect), caption, 30, kInk);
     text->fontStyle = engine::FontStyle::Bold;
@@ -98,10 +83,9 @@ game::SelectMode* DifficultyPicker(Transform* parent, Vector2 at) {
     ui::Image(current, Color(0, 0, 0, 0), true);
     parts::OnClick(current->gameObject()->AddComponent<engine::Button>(), picker, "OnClickCurrentMode");
     const char* names[] = {"EASY", "NORMAL", "HARD"};
-    const Color tints[] = {{0.5f, 0.95f, 0.55f}, {0.5f, 0.8f, 1.0f}, {1.0f, 0.52f, 0.6f}};
     for (int d = 0; d < 3; ++d) {
         RectTransform* label = ui::Rect(names[d], current, kCentre, {0, 0}, {270, 84});
-        Sliced(label, "button", tints[d]);
+        SlicedImage(label, "button", kDifficultyTints[d]);
         ui::Text(ui::Stretched("Caption", label), names[d], 34, kInk)->fontStyle = engine::FontStyle::Bold;
         picker->listDifficultMode.emplace_back(label->gameObject());
     }
@@ -118,7 +102,7 @@ void BuildWeekCard(GameObject& root) {
     auto* rect = root.AddComponent<RectTransform>();
     rect->SetSizeDelta({600, 420});
     auto* item = root.AddComponent<game::WeekSelectItem>();
-    Sliced(ui::Rect("Card", rect, kCentre, {0, 0}, {600, 420}), "popup", Color::white());
+    SlicedImage(ui::Rect("Card", rect, kCentre, {0, 0}, {600, 420}), "popup", Color::white());
     RectTransform* singer = ui::Rect("Singer", rect, kCentre, {-170, 20}, {200, 200});
     engine::Image* portrait = ui::Image(singer, Color::white(), false);
     portrait->sprite = parts::UiSprite("star_filled");  // until the week's opponent is known
@@ -200,7 +184,7 @@ game::WeekSelect* BuildStoryPanel(Transform* canvas, game::ModeSelectController*
     // A locked week offers a try for an advert; an open one its start.
     RectTransform* lock = ui::Rect("Locked", panel, kTop, {0, -880}, {600, 90});
     RectTransform* note = ui::Rect("Note", lock, kCentre, {-150, 0}, {280, 80});
-    Sliced(note, "button", kSoftInk);
+    SlicedImage(note, "button", kSoftInk);
     ui::Text(ui::Stretched("Caption", note), "LOCKED", 28, Color::white())->fontStyle = engine::FontStyle::Bold;
     Entry("TryWeek", lock, {150, -45}, {260, 90}, "TRY (AD)", kGold, controller, "OnClickTryWeekWithAds");
     week->gLockWeek = lock->gameObject();
@@ -221,7 +205,7 @@ game::SomethingWentWrong* BuildWarning(Transform* canvas) {
     RectTransform* root = ui::Stretched("ModeWarning", canvas);
     ui::Image(root, kDim, true);
     auto* warning = root->gameObject()->AddComponent<game::SomethingWentWrong>();
-    Sliced(ui::Rect("Card", root, kCentre, {0, 0}, {620, 380}), "popup", Color::white());
+    SlicedImage(ui::Rect("Card", root, kCentre, {0, 0}, {620, 380}), "popup", Color::white());
     warning->txtContent = parts::Label("Text", root, "", 28, kCentre, {0, 40}, {560, 260}, kInk);
     parts::OnClick(parts::CaptionButton("Ok", root, "OK", kCentre, {0, -130}, {220, 80}, true), warning, "Hide");
     root->gameObject()->SetActive(false);
@@ -233,7 +217,7 @@ void BuildExitPopup(Transform* canvas) {
     host->AddComponent<RectTransform>();
     RectTransform* shown = ui::Stretched("Popup", host->transform());
     ui::Image(shown, kDim, true);
-    Sliced(ui::Rect("Card", shown, kCentre, {0, 0}, {600, 320}), "popup", Color::white());
+    SlicedImage(ui::Rect("Card", shown, kCentre, {0, 0}, {600, 320}), "popup", Color::white());
     parts::Label("Question", shown, "Quit the game?", 38, kCentre, {0, 60}, {540, 70}, kInk);
     auto* yes = parts::CaptionButton("Yes", shown, "YES", kCentre, {-130, -60}, {220, 84}, true);
     auto* no = parts::CaptionButton("No", shown, "NO", kCentre, {130, -60}, {220, 84});
@@ -246,13 +230,7 @@ void BuildExitPopup(Transform* canvas) {
 }
 
 void BuildModeSelect() {
-    auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera->gameObject()->tag = "MainCamera";
-    camera->backgroundColor = kBackdrop;
-    PlaceGameWideObjects();
-
-    GameObject* canvas = ui::OverlayCanvas("Canvas", 0);
-    ui::Image(ui::Stretched("Backdrop", canvas->transform()), kBackdrop, false);
+    GameObject* canvas = MenuCanvas();
     GameObject* root = GameObject::Create("ModeSelect");
     auto* controller = root->AddComponent<game::ModeSelectController>();
     root->AddComponent<game::NetworkConnectionStatus>();

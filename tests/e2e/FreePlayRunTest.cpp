@@ -37,7 +37,7 @@
 #include "menus/SongUI.h"
 #include "menus/Toast.h"
 #include "menus/ToastManager.h"
-#include "tests/e2e/EndToEndTest.h"
+#include "tests/e2e/MenuRunTest.h"
 #include "tests/support/PerfectScript.h"
 
 namespace {
@@ -45,20 +45,13 @@ namespace {
 using game::GameState;
 using game::SceneController;
 
-// Adverts that are at hand at once and close by themselves after a moment of real time.
-constexpr const char* kQuickAdverts =
-    R"({"autoClose": true, "interstitialSeconds": 0.05, "rewardedSeconds": 0.05,
-        "primary": {"initDelay": 0, "loadDelay": 0}, "fallback": {"loadDelay": 0}})";
+using testing_support::kQuickAdverts;
 
-class FreePlayRunTest : public testing_support::EndToEndTest {
+class FreePlayRunTest : public testing_support::MenuRunTest {
 protected:
     // Opens the free-play list with adverts that close by themselves.
     void OpenList(const std::string& ads = R"({"autoClose": true, "interstitialSeconds": 1, "rewardedSeconds": 1})") {
-        Restart();
-        std::ofstream(dataDir / "ads.json") << ads;
-        taps = std::make_shared<engine::TouchScript>();
-        engine::Input::AddSource(taps);
-        engine::SceneManager::LoadScene(SceneController::SCENE_LEVEL_SELECT);
+        OpenScene(SceneController::SCENE_LEVEL_SELECT, ads);
         ASSERT_TRUE(StepUntil([] { return Row("demo-sunrise") != nullptr; }, 120)) << "the list shows its rows";
         Step(30);
     }
@@ -71,41 +64,6 @@ protected:
     static engine::GameObject* Part(game::SongUI* row, const char* path) {
         engine::Transform* t = row ? row->transform()->Find(path) : nullptr;
         return t ? t->gameObject() : nullptr;
-    }
-    // A finger down and up on the middle of the object, as a person taps it.
-    void Tap(const engine::GameObject* target) {
-        ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(target->activeInHierarchy());
-        engine::Vector3 c[4];
-        target->transformAs<engine::RectTransform>()->GetWorldCorners(c);
-        const engine::Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        ASSERT_TRUE(Covers(target, at));
-        for (auto phase : {engine::RawInputEvent::Kind::PointerDown, engine::RawInputEvent::Kind::PointerUp}) {
-            engine::TouchScript::Event e;
-            e.frame = engine::Time::frameCount + (phase == engine::RawInputEvent::Kind::PointerDown ? 1 : 2);
-            e.finger = 0;
-            e.phase = phase;
-            e.position = at;
-            taps->Add(e);
-        }
-        Step(3);
-    }
-    // Steps until `done`, letting real time pass as well (the adverts count it); false after
-    // `seconds` of it.
-    bool StepUntilWall(const std::function<bool()>& done, double seconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            if (done()) return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    std::string LastToast() const {
-        game::ToastManager* toasts = game::ToastManager::instance.get();
-        if (!toasts || toasts->pool.usedObjects.empty()) return "";
-        engine::GameObject* go = toasts->pool.usedObjects.back().get();
-        return go ? go->GetComponent<game::Toast>()->text->text : "";
     }
     // The row of the song, scrolled into view.
     game::SongUI* RowOf(const std::string& id) {
@@ -137,8 +95,6 @@ protected:
         const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return all.find(text) != std::string::npos;
     }
-
-    std::shared_ptr<engine::TouchScript> taps;
 };
 
 TEST_F(FreePlayRunTest, APlayTapStartsTheSongThePerfectPlayerWinsIt) {

@@ -37,22 +37,17 @@
 #include "menus/WeekSelect.h"
 #include "platform/ads/AdSimulation.h"
 #include "presentation/QuavGameResult.h"
-#include "tests/e2e/EndToEndTest.h"
+#include "tests/e2e/MenuRunTest.h"
 #include "tests/support/PerfectScript.h"
 
 namespace {
 
 using game::SceneController;
 
-class StoryRunTest : public testing_support::EndToEndTest {
+class StoryRunTest : public testing_support::MenuRunTest {
 protected:
-    void OpenModeSelect(const std::string& ads = R"({"autoClose": true, "interstitialSeconds": 0.05, "rewardedSeconds": 0.05,
-        "primary": {"initDelay": 0, "loadDelay": 0}, "fallback": {"loadDelay": 0}})") {
-        Restart();
-        std::ofstream(dataDir / "ads.json") << ads;
-        taps = std::make_shared<engine::TouchScript>();
-        engine::Input::AddSource(taps);
-        engine::SceneManager::LoadScene(SceneController::SCENE_MODE_SELECT);
+    void OpenModeSelect(const std::string& ads = testing_support::kQuickAdverts) {
+        OpenScene(SceneController::SCENE_MODE_SELECT, ads);
         ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<game::ModeSelectController>() != nullptr; }, 60));
         Step(10);
     }
@@ -60,31 +55,6 @@ protected:
         engine::GameObject* canvas = engine::GameObject::Find("Canvas");
         engine::Transform* t = canvas ? canvas->transform()->Find(path) : nullptr;
         return t ? t->gameObject() : nullptr;
-    }
-    void Tap(const engine::GameObject* target) {
-        ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(target->activeInHierarchy()) << target->name;
-        engine::Vector3 c[4];
-        target->transformAs<engine::RectTransform>()->GetWorldCorners(c);
-        const engine::Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        for (auto phase : {engine::RawInputEvent::Kind::PointerDown, engine::RawInputEvent::Kind::PointerUp}) {
-            engine::TouchScript::Event e;
-            e.frame = engine::Time::frameCount + (phase == engine::RawInputEvent::Kind::PointerDown ? 1 : 2);
-            e.finger = 0;
-            e.phase = phase;
-            e.position = at;
-            taps->Add(e);
-        }
-        Step(3);
-    }
-    bool StepUntilWall(const std::function<bool()>& done, double seconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            if (done()) return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
     }
     // Plays the running song perfectly up to its result screen.
     void PlayPerfectly() {
@@ -109,21 +79,12 @@ protected:
         return scene && scene->gGameResult ? scene->gGameResult->GetComponentInChildren<game::QuavGameResult>(true)
                                            : nullptr;
     }
-    std::string LastToast() const {
-        game::ToastManager* toasts = game::ToastManager::instance.get();
-        if (!toasts || toasts->pool.usedObjects.empty()) return "";
-        engine::GameObject* go = toasts->pool.usedObjects.back().get();
-        return go ? go->GetComponent<game::Toast>()->text->text : "";
-    }
-
     std::string Tail() const {
         std::string out;
         auto entries = logs->Entries();
         for (size_t i = entries.size() > 25 ? entries.size() - 25 : 0; i < entries.size(); ++i) out += entries[i].text + "\n";
         return out;
     }
-
-    std::shared_ptr<engine::TouchScript> taps;
 };
 
 TEST_F(StoryRunTest, AWeekPlayedSongBySongEndsOnTheWeekClearAndHomeReopensTheStoryPanel) {
@@ -141,10 +102,7 @@ TEST_F(StoryRunTest, AWeekPlayedSongBySongEndsOnTheWeekClearAndHomeReopensTheSto
     for (size_t i = 0; i < week.size(); ++i) {
         SCOPED_TRACE(week[i]->id);
         // Between songs an interstitial may show for a moment of real time.
-        ASSERT_TRUE(StepUntilWall([] {
-            const game::GameController* m = Match();
-            return m && m->gameState == game::GameState::PLAYING;
-        }, 20.0)) << ActiveScene() << " " << Tail();
+        ASSERT_TRUE(StepUntilPlayingWall()) << ActiveScene() << " " << Tail();
         EXPECT_EQ(level->gameMode, game::GameMode::StoryMode);
         EXPECT_EQ(Match()->songID, week[i]->id);
         PlayPerfectly();
@@ -165,10 +123,7 @@ TEST_F(StoryRunTest, AWeekPlayedSongBySongEndsOnTheWeekClearAndHomeReopensTheSto
     Tap(next);
     ASSERT_TRUE(StepUntilWall([] { return ActiveScene() == SceneController::SCENE_GAME; }, 20.0));
     EXPECT_GE(game::LevelController::GetCurrentWeekUnlock(), 1) << "the next week is open";
-    ASSERT_TRUE(StepUntilWall([] {
-        const game::GameController* m = Match();
-        return m && m->gameState == game::GameState::PLAYING;
-    }, 20.0));
+    ASSERT_TRUE(StepUntilPlayingWall());
     // The next week's first song plays; leave it from the pause panel.
     Tap(engine::GameObject::Find("Pause"));
     engine::GameObject* panel = engine::GameObject::Find("PausePanel");

@@ -26,6 +26,7 @@
 #include "platform/ads/AdSimulation.h"
 #include "services/AdsManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MenuFixtures.h"
 
 using namespace engine;
 using namespace game;
@@ -53,38 +54,13 @@ protected:
 
     // Rewarded adverts that end as scripted, and a toast holder to read the toasts from.
     void StartAdverts(AdOutcome outcome) {
-        platform::AdSettings s;
-        s.primary = {true, 0.05, 0.1, 1.0};
-        s.fallback = {true, 0.05, 0.1, 1.0};
-        s.rewardedSeconds = 0.3;
-        AdSimulation::UseSettings(s);
-        AdSimulation::Script(AdNetwork::Primary, AdFormat::Rewarded, outcome);
-        AdSimulation::Script(AdNetwork::Fallback, AdFormat::Rewarded, outcome);
-        if (outcome == AdOutcome::NoFill) {
-            // Nothing at all to show: no interstitial stands in for the reward either.
-            AdSimulation::Script(AdNetwork::Primary, AdFormat::Interstitial, outcome);
-            AdSimulation::Script(AdNetwork::Fallback, AdFormat::Interstitial, outcome);
-        }
+        testing_support::UseQuickAdverts(outcome);
         GameObject::Create("AdsManager")->AddComponent<AdsManager>();
-        auto* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
-        auto* holder = GameObject::Create("Toasts", canvas->transform());
-        holder->AddComponent<RectTransform>()->Stretch();
-        holder->AddComponent<ToastHolder>();
+        testing_support::PlaceToastCanvas();
         StepSeconds(0.5);
     }
-    std::string LastToast() {
-        ToastManager* toasts = ToastManager::instance.get();
-        if (!toasts || toasts->pool.usedObjects.empty()) return "";
-        GameObject* go = toasts->pool.usedObjects.back().get();
-        return go ? go->GetComponent<Toast>()->text->text : "";
-    }
-    bool HasDesignEvent(const std::string& name) {
-        for (const auto& e : platform::Analytics::RecordedEvents())
-            if (e.kind == platform::AnalyticsEvent::Kind::Design && e.name == name) return true;
-        return false;
-    }
+    static std::string LastToast() { return testing_support::LastToast(); }
+    static bool HasDesignEvent(const std::string& name) { return testing_support::DesignEvents(name) > 0; }
     static std::shared_ptr<Song> MakeSong(const std::string& id, bool noteUp = true) {
         auto song = std::make_shared<Song>();
         song->id = id;

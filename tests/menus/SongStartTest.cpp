@@ -34,6 +34,7 @@
 #include "services/AdsManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/MenuFixtures.h"
 #include "tests/support/SongFixtures.h"
 
 using namespace engine;
@@ -74,29 +75,14 @@ protected:
     // The menu scene's objects, kept across the stand-in game scene's load: the play state, a scene controller, a popup and toasts, adverts
     // that end as scripted, and one row (a picker of each kind) showing `id`.
     SongUI* BuildRow(const std::string& id, AdOutcome outcome = AdOutcome::Completed, bool popup = true) {
-        platform::AdSettings s;
-        s.primary = {true, 0.05, 0.1, 1.0};
-        s.fallback = {true, 0.05, 0.1, 1.0};
-        s.rewardedSeconds = 0.3;
-        s.interstitialSeconds = 0.3;
-        AdSimulation::UseSettings(s);
-        AdSimulation::Script(AdNetwork::Primary, AdFormat::Rewarded, outcome);
-        if (outcome == AdOutcome::NoFill) {
-            for (AdNetwork n : {AdNetwork::Primary, AdNetwork::Fallback})
-                for (AdFormat f : {AdFormat::Rewarded, AdFormat::Interstitial}) AdSimulation::Script(n, f, outcome);
-        }
+        testing_support::UseQuickAdverts(outcome);
         level = testing_support::MakeLevelController(SongData::Parse(kCatalogue, "test"));
         level->SetGameMode(GameMode::StoryMode);
         level->SetGameMode(GameMode::FreePlay);
         ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
         scene = GameObject::Create("Scene")->AddComponent<SceneController>();
-        auto* canvasGo = GameObject::Create("Canvas");
-        canvasGo->AddComponent<RectTransform>();
-        canvasGo->AddComponent<Canvas>();
+        GameObject* canvasGo = testing_support::PlaceToastCanvas();
         if (popup) Instantiate(Resources::LoadPrefab(content::PopupPrefabs::kCommonPopup), canvasGo->transform());
-        auto* holder = GameObject::Create("Toasts", canvasGo->transform());
-        holder->AddComponent<RectTransform>()->Stretch();
-        holder->AddComponent<ToastHolder>();
 
         auto* go = GameObject::Create("Row", canvasGo->transform());
         go->AddComponent<RectTransform>();
@@ -136,17 +122,8 @@ protected:
         }
         Step(3);
     }
-    std::string LastToast() {
-        ToastManager* toasts = ToastManager::instance.get();
-        if (!toasts || toasts->pool.usedObjects.empty()) return "";
-        GameObject* go = toasts->pool.usedObjects.back().get();
-        return go ? go->GetComponent<Toast>()->text->text : "";
-    }
-    bool HasDesignEvent(const std::string& name) {
-        for (const auto& e : platform::Analytics::RecordedEvents())
-            if (e.kind == platform::AnalyticsEvent::Kind::Design && e.name == name) return true;
-        return false;
-    }
+    static std::string LastToast() { return testing_support::LastToast(); }
+    static bool HasDesignEvent(const std::string& name) { return testing_support::DesignEvents(name) > 0; }
 
     int gameLoads = 0;
     LevelController* level = nullptr;

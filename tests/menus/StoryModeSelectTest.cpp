@@ -36,6 +36,7 @@
 #include "progression/WeekProgressionUI.h"
 #include "services/AdsManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MenuFixtures.h"
 #include "tests/support/SongFixtures.h"
 
 using namespace engine;
@@ -133,20 +134,10 @@ protected:
 
     // The whole screen: controller, picker, week panel, popup, toasts and adverts as scripted.
     ModeSelectController* BuildScreen(AdOutcome rewarded = AdOutcome::Completed) {
-        platform::AdSettings s;
-        s.primary = {true, 0.05, 0.1, 1.0};
-        s.fallback = {true, 0.05, 0.1, 1.0};
-        s.rewardedSeconds = 0.3;
-        AdSimulation::UseSettings(s);
-        AdSimulation::Script(AdNetwork::Primary, AdFormat::Rewarded, rewarded);
+        testing_support::UseQuickAdverts(rewarded);
         GameObject::Create("AdsManager")->AddComponent<AdsManager>();
-        auto* canvasGo = GameObject::Create("Canvas");
-        canvasGo->AddComponent<RectTransform>();
-        canvasGo->AddComponent<Canvas>();
+        GameObject* canvasGo = testing_support::PlaceToastCanvas();
         Instantiate(Resources::LoadPrefab(content::PopupPrefabs::kCommonPopup), canvasGo->transform());
-        auto* holder = GameObject::Create("Toasts", canvasGo->transform());
-        holder->AddComponent<RectTransform>()->Stretch();
-        holder->AddComponent<ToastHolder>();
         auto* screenGo = GameObject::Create("ModeSelect");
         auto* screen = screenGo->AddComponent<ModeSelectController>();
         screen->delayLoadingTime = 0.1f;
@@ -156,18 +147,8 @@ protected:
         StepSeconds(0.5);
         return screen;
     }
-    std::string LastToast() {
-        ToastManager* toasts = ToastManager::instance.get();
-        if (!toasts || toasts->pool.usedObjects.empty()) return "";
-        GameObject* go = toasts->pool.usedObjects.back().get();
-        return go ? go->GetComponent<Toast>()->text->text : "";
-    }
-    int DesignEvents(const std::string& name) {
-        int n = 0;
-        for (const auto& e : platform::Analytics::RecordedEvents())
-            if (e.kind == platform::AnalyticsEvent::Kind::Design && e.name == name) ++n;
-        return n;
-    }
+    static std::string LastToast() { return testing_support::LastToast(); }
+    static int DesignEvents(const std::string& name) { return testing_support::DesignEvents(name); }
 
     LevelController* level = nullptr;
     WeekSelect* week = nullptr;

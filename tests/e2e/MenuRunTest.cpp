@@ -1,0 +1,71 @@
+#include "tests/e2e/MenuRunTest.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/input/TouchScript.h"
+#include "engine/ui/RectTransform.h"
+#include "match/GameController.h"
+#include "menus/Toast.h"
+#include "menus/ToastManager.h"
+
+namespace testing_support {
+
+void MenuRunTest::OpenScene(const std::string& scene, const std::string& ads) {
+    Restart();
+    std::ofstream(dataDir / "ads.json") << ads;
+    taps = std::make_shared<engine::TouchScript>();
+    engine::Input::AddSource(taps);
+    engine::SceneManager::LoadScene(scene);
+}
+
+void MenuRunTest::Tap(const engine::GameObject* target) {
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->activeInHierarchy()) << target->name;
+    engine::Vector3 c[4];
+    target->transformAs<engine::RectTransform>()->GetWorldCorners(c);
+    const engine::Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    ASSERT_TRUE(Covers(target, at));
+    for (auto phase : {engine::RawInputEvent::Kind::PointerDown, engine::RawInputEvent::Kind::PointerUp}) {
+        engine::TouchScript::Event e;
+        e.frame = engine::Time::frameCount + (phase == engine::RawInputEvent::Kind::PointerDown ? 1 : 2);
+        e.finger = 0;
+        e.phase = phase;
+        e.position = at;
+        taps->Add(e);
+    }
+    Step(3);
+}
+
+bool MenuRunTest::StepUntilWall(const std::function<bool()>& done, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (done()) return true;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+bool MenuRunTest::StepUntilPlayingWall(double seconds) {
+    return StepUntilWall(
+        [] {
+            const game::GameController* m = Match();
+            return m && m->gameState == game::GameState::PLAYING;
+        },
+        seconds);
+}
+
+std::string MenuRunTest::LastToast() {
+    game::ToastManager* toasts = game::ToastManager::instance.get();
+    if (!toasts || toasts->pool.usedObjects.empty()) return "";
+    engine::GameObject* go = toasts->pool.usedObjects.back().get();
+    return go ? go->GetComponent<game::Toast>()->text->text : "";
+}
+
+}  // namespace testing_support
