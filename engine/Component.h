@@ -2,6 +2,7 @@
 // A component attached to a scene object. Game code derives from ComponentOf<T> and overrides the
 // hooks it needs; the engine calls them in a fixed order (see World).
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -89,7 +90,9 @@ namespace detail {
 // The first ask of a pair: the cast itself, kept in the row.
 template <class T>
 [[gnu::noinline]] T* AskComponentCast(Component* c, ComponentType::Row& row, size_t id) {
-    if (id >= row.size()) row.resize(id + 1);
+    // Room for every type numbered so far (components are numbered as they are attached) and some
+    // to come, so a first pair asked later in play finds the row's room already there.
+    if (id >= row.size()) row.resize(std::max(id + 1, ComponentType::Count() + ComponentType::kRowSlack));
     T* t = dynamic_cast<T*>(c);
     row[id].state = t ? ComponentType::Answer::Yes : ComponentType::Answer::No;
     if (t) row[id].offset = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);

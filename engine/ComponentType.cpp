@@ -24,6 +24,8 @@ int ComponentType::IdOf(const std::type_info& type) {
     return it->second;
 }
 
+size_t ComponentType::Count() { return S().ids.size(); }
+
 ComponentType::Row& ComponentType::NewRow() { return S().rows.emplace_back(); }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ class ComponentType {
 public:
     // The number of a concrete type, given in the order types are first seen.
     static int IdOf(const std::type_info& type);
+    // How many concrete types have a number so far.
+    static size_t Count();
 
     // What a cast from a concrete type to one wanted type gives: unknown until first asked.
     struct Answer {
@@ -26,6 +28,8 @@ public:
     };
     // A wanted type's row of answers, indexed by concrete type number.
     using Row = std::vector<Answer>;
+    // Types a row has room for beyond those numbered when it grows.
+    static constexpr size_t kRowSlack = 32;
     static Row& NewRow();
 };
 

@@ -149,7 +149,7 @@ bool Debug::ParseLevel(std::string_view name, LogLevel& out) {
 int Debug::ErrorCount() { return g_errorCount.load(); }
 void Debug::ResetErrorCount() { g_errorCount = 0; }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture(LogLevel lowest) : lowest_(lowest) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.captures.push_back(this);
@@ -162,6 +162,7 @@ LogCapture::~LogCapture() {
 }
 
 void LogCapture::Add(LogLevel level, std::string_view text) {
+    if (level < lowest_) return;
     std::lock_guard lock(mutex_);
     entries_.push_back({level, std::string(text)});
 }

@@ -38,10 +38,11 @@ public:
     static void ResetErrorCount();
 };
 
-// Records every line logged while it lives (tests assert on them). Nested captures all see lines.
+// Records every line of `lowest` level or above logged while it lives (tests assert on them).
+// Nested captures all see lines.
 class LogCapture {
 public:
-    LogCapture();
+    explicit LogCapture(LogLevel lowest = LogLevel::Debug);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -56,6 +57,7 @@ public:
 private:
     friend class Debug;
     void Add(LogLevel level, std::string_view text);
+    LogLevel lowest_;
     mutable std::mutex mutex_;
     std::vector<LogEntry> entries_;
 };

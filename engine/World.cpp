@@ -80,6 +80,7 @@ GameObject* World::NewObject(const std::string& name, Transform* parent) {
 
 void World::OnAttached(Component* c) {
     GameObject* go = c->gameObject_;
+    c->typeId();  // numbered now, so the cast tables have room for it before play asks
     go->transform()->MarkStructureChanged();
     if (!Hooked(go)) return;
     c->dispatchIndex_ = static_cast<int>(W().components.size());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/MapData.h"
+#include "chart/NoteSkins.h"
 #include "engine/World.h"
 #include "engine/tween/Tween.h"
 #include "match/GameController.h"
@@ -65,6 +66,9 @@ void GameController::FillPools() {
             return made;
         });
     }
+    // Spawning asks each note for its animated frames; asking the template once here makes that
+    // question's cast table before play rather than at the first note.
+    if (engine::GameObject* note = boxSquareTemplate.get()) note->GetComponent<NoteSpriteList>();
     effectReturns.reserve(kEffectReturns);
     frameList_.reserve(kFingers);
     engine::tween::Reserve(kTweens, kSequences, kSequenceItems);

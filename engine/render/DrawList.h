@@ -66,8 +66,10 @@ void SetCorners(DrawCommand& cmd, const Vector2 corners[4]);
 
 // Every frame makes its commands afresh. Their strings (object names, label texts) take the
 // storage of the last frame's, so a frame allocates no strings once its names have been seen:
-// builders make commands with MakeDrawCommand and empty a list with RecycleDrawList.
+// builders make commands with MakeDrawCommand and empty a list with RecycleDrawList, which also
+// keeps strings with room in store for the names of `commands` commands and the texts of `labels`
+// (the most a frame is expected to make).
 DrawCommand MakeDrawCommand();
-void RecycleDrawList(DrawList& list);
+void RecycleDrawList(DrawList& list, size_t commands = 0, size_t labels = 0);
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include "engine/render/SurfaceCodec.h"
 #include "engine/sdl/SdlBackends.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -248,13 +249,24 @@ void Render::BuildFrame(DrawList& list) {
     const std::vector<CanvasBatch>& batches = *batchList;
     const std::vector<SpriteMask*>& masks = *maskList;
 
-    RecycleDrawList(list);
+    // A command per renderer and interface graphic of the world, active or not.
+    const size_t allGraphics = ComponentIndex::Of<Graphic>().size();
+    RecycleDrawList(list, ComponentIndex::Of<Renderer>().size() + allGraphics, allGraphics);
     Canvas::ForceUpdateCanvases();
     UiSystem::Batches(*batchList);
     Camera::GetAllCameras(*cameraList);
     if (cameraList->empty()) list.push_back(ClearCommand(Color::black()));
     renderers->clear();
     maskList->clear();
+    // Room for every renderer of the world, active or not, so effects and notes that come on
+    // later in a song find it there.
+    const size_t allRenderers = ComponentIndex::Of<Renderer>().size();
+    renderers->reserve(allRenderers);
+    maskList->reserve(allRenderers);
+    const size_t allCanvases = ComponentIndex::Of<Canvas>().size();
+    items->reserve(allRenderers + allCanvases);
+    itemScratch->reserve(allRenderers + allCanvases);
+    corners->reserve(allRenderers);
     // Straight from the world's kept list of renderers, which is not copied first.
     for (const ComponentIndex::Entry& e : ComponentIndex::Of<Renderer>()) {
         auto* r = static_cast<Renderer*>(e.typed);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Borrowed.h"
+#include "engine/ComponentIndex.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -103,6 +104,7 @@ void Canvas::UpdateRoot() {
 void Canvas::ForceUpdateCanvases() {
     static std::vector<Canvas*> spare;
     Borrowed<Canvas*> canvases(spare);
+    canvases->reserve(ComponentIndex::Of<Canvas>().size());  // a canvas that comes on later finds room
     FindObjectsOfType(*canvases);
     for (Canvas* c : *canvases)
         if (c->enabled()) c->UpdateRoot();

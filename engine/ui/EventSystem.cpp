@@ -1,7 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
+#include <vector>
 #include <tuple>
 
 #include "engine/Borrowed.h"
@@ -26,10 +27,25 @@ struct PointerState {
     Ref<GameObject> mouseTarget;  // pressed through its collider: hears the mouse hooks
 };
 
+// Room for this many fingers at once before the pointer list grows.
+constexpr size_t kPointerRoom = 16;
+
 struct State {
-    std::map<int, PointerState> pointers;
+    // By finger id, ascending. Every tap comes with a new finger id, so a map would take a node
+    // per tap; the list keeps its room from tap to tap.
+    std::vector<std::pair<int, PointerState>> pointers;
     Ref<GameObject> selected;
+    size_t warmedFor = 0;  // world size of the last warming pick
+    State() { pointers.reserve(kPointerRoom); }
 };
+
+// The finger's pointer, a fresh one added in id order if it has none.
+PointerState& PointerOf(State& s, int fingerId) {
+    auto it = std::lower_bound(s.pointers.begin(), s.pointers.end(), fingerId,
+                               [](const auto& p, int id) { return p.first < id; });
+    if (it == s.pointers.end() || it->first != fingerId) it = s.pointers.emplace(it, fingerId, PointerState{});
+    return it->second;
+}
 
 State& S() {
     static auto* s = new State();
@@ -198,8 +214,14 @@ void EventSystem::Process() {
         return;
     }
     std::erase_if(s.pointers, [](const auto& p) { return p.second.ended; });
+    // When the world has changed (a scene set up), a pick nobody hears takes the room the picks
+    // of the first taps need, so a song's first tap allocates nothing.
+    if (Input::touches().empty() && s.warmedFor != World::Components().size()) {
+        s.warmedFor = World::Components().size();
+        Pick(Vector2(-1.0e6f, -1.0e6f), nullptr, nullptr);
+    }
     for (const Touch& t : Input::touches()) {
-        PointerState& ps = s.pointers[t.fingerId];
+        PointerState& ps = PointerOf(s, t.fingerId);
         PointerEventData& d = ps.data;
         d.pointerId = t.fingerId;
         d.position = t.position;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/Borrowed.h"
+#include "engine/ComponentIndex.h"
 #include "engine/GameObject.h"
 #include "engine/StableSort.h"
 #include "engine/World.h"
@@ -74,6 +75,44 @@ bool HiddenMaskGraphic(const Graphic* g) {
     return m && !m->showMaskGraphic;
 }
 
+// Graphics lists with room for every graphic of the world, shared by every caller's batches:
+// a canvas that comes on takes one, a canvas gone idle gives its own back. Enough are made when
+// the world gains canvases that the batches of two callers (drawing and pointing) never run out.
+class GraphicLists {
+public:
+    void TopUp(size_t canvases, size_t graphics) {
+        if (canvases == madeFor_ && graphics == roomFor_) return;
+        madeFor_ = canvases;
+        roomFor_ = graphics;
+        spare_.reserve(2 * canvases);
+        while (made_ < 2 * canvases) Give(Made(graphics));
+        for (std::vector<Graphic*>& l : spare_) l.reserve(graphics);
+    }
+    std::vector<Graphic*> Take(size_t graphics) {
+        if (spare_.empty()) return Made(graphics);
+        std::vector<Graphic*> l = std::move(spare_.back());
+        spare_.pop_back();
+        l.reserve(graphics);
+        return l;
+    }
+    void Give(std::vector<Graphic*>&& l) { spare_.push_back(std::move(l)); }
+
+private:
+    std::vector<Graphic*> Made(size_t graphics) {
+        ++made_;
+        std::vector<Graphic*> l;
+        l.reserve(graphics);
+        return l;
+    }
+    std::vector<std::vector<Graphic*>> spare_;
+    size_t made_ = 0, madeFor_ = 0, roomFor_ = 0;
+};
+
+GraphicLists& SpareGraphicLists() {
+    static auto* lists = new GraphicLists();
+    return *lists;
+}
+
 }  // namespace
 
 std::vector<CanvasBatch> UiSystem::Batches() {
@@ -88,12 +127,28 @@ void UiSystem::Batches(std::vector<CanvasBatch>& out) {
     static std::vector<CanvasBatch> spareSorted;
     Borrowed<Canvas*> canvases(spareCanvases);
     Borrowed<Graphic*> own(spareOwn);
+    // Room for every canvas and graphic of the world, active or not, taken when the world gains
+    // them (at set-up): pop-ups that come on later in a song find their room already there.
+    const size_t allCanvases = ComponentIndex::Of<Canvas>().size();
+    const size_t allGraphics = ComponentIndex::Of<Graphic>().size();
+    canvases->reserve(allCanvases);
+    out.reserve(allCanvases);
+    GraphicLists& lists = SpareGraphicLists();
+    lists.TopUp(allCanvases, allGraphics);
     FindObjectsOfType(*canvases);
     size_t used = 0;
     for (Canvas* c : *canvases) {
         if (!c->isActiveAndEnabled() || !OwnsBatch(c) || !c->rectTransform()) continue;
-        // Batches left from the last frame are refilled, so their graphics lists keep their room.
-        if (used == out.size()) out.emplace_back();
+        // Each canvas refills the batch it had last frame, so its graphics list keeps its room.
+        const auto at = out.begin() + static_cast<std::ptrdiff_t>(used);
+        auto mine = std::find_if(at, out.end(), [c](const CanvasBatch& b) { return b.canvas == c; });
+        if (mine == out.end() && used == out.size()) {
+            out.emplace_back().graphics = lists.Take(allGraphics);
+            mine = out.end() - 1;
+        } else if (mine == out.end()) {
+            mine = at;
+        }
+        if (mine != out.begin() + static_cast<std::ptrdiff_t>(used)) std::swap(*mine, out[used]);
         CanvasBatch& b = out[used++];
         std::vector<Graphic*> graphics = std::move(b.graphics);
         b = CanvasBatch{};
@@ -108,11 +163,15 @@ void UiSystem::Batches(std::vector<CanvasBatch>& out) {
         b.depth = c->transform()->position().z;
         Collect(c->gameObject(), c, b.graphics, *own);
     }
+    // Canvases gone idle hand their lists back for the next to come on.
+    for (size_t i = used; i < out.size(); ++i) lists.Give(std::move(out[i].graphics));
     out.resize(used);
     // Sorted by index, then put in place by swaps: moving batches would hand their graphics
     // lists' room from one to another and drop some, so the next frame would allocate again.
     static std::vector<size_t> spareOrder, spareOrderScratch;
     Borrowed<size_t> order(spareOrder), orderScratch(spareOrderScratch);
+    order->reserve(allCanvases);
+    orderScratch->reserve(allCanvases);
     order->resize(used);
     for (size_t i = 0; i < used; ++i) (*order)[i] = i;
     StableSort(*order, *orderScratch, [&out](size_t a, size_t b) {
@@ -120,6 +179,7 @@ void UiSystem::Batches(std::vector<CanvasBatch>& out) {
                std::make_tuple(out[b].overlay ? 1 : 0, out[b].sortingLayer, out[b].sortingOrder);
     });
     Borrowed<CanvasBatch> sorted(spareSorted);
+    sorted->reserve(allCanvases);
     sorted->resize(used);
     for (size_t i = 0; i < used; ++i) std::swap((*sorted)[i], out[(*order)[i]]);
     std::swap(out, *sorted);

@@ -35,7 +35,9 @@ fs::path FixturePath(const std::string& relative) { return fs::path(TAPLINE_TEST
 
 void EngineTest::SetUp() {
     dataDir = MakeTempFolder();
-    logs = std::make_unique<engine::LogCapture>();
+    // Debug lines (a haptic buzz per hit) are left out: no test reads them, and keeping each
+    // one would put the recorder's own allocations into every frame of play.
+    logs = std::make_unique<engine::LogCapture>(engine::LogLevel::Info);
     StartEngine();
 }
 
