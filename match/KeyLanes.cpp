@@ -27,6 +27,9 @@ void KeyLanes::AddTouch(int lane, const Lane& l, TouchPhase phase, engine::Vecto
 
 const std::vector<engine::Touch>& KeyLanes::Merge(const std::vector<engine::Touch>& touches,
                                                   const std::array<engine::Vector2, kLanes>& laneScreen) {
+    // Room for every finger the input lets in and every lane's key, taken on the first frame.
+    constexpr size_t kMostTouches = engine::Input::kMaxTouches + 2 * kLanes;
+    if (merged_.capacity() < kMostTouches) merged_.reserve(kMostTouches);
     merged_.assign(touches.begin(), touches.end());
     for (int lane = 0; lane < kLanes; ++lane) {
         Lane& l = lanes_[static_cast<size_t>(lane)];
