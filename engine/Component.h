@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/ComponentType.h"
@@ -59,6 +60,10 @@ public:
     void StopAllCoroutines();
 
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // The frame phases whose hook this type overrides, so the world visits only those components in
+    // each phase. A type that does not say counts as overriding them all.
+    enum PhaseHook : unsigned { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllPhaseHooks = 7 };
+    virtual unsigned PhaseHooks() const { return kAllPhaseHooks; }
     // Named operations this type offers to content; none by default.
     virtual const OperationTable* Operations() const { return nullptr; }
     // The type's name without namespaces, as logs and generated object names show it.
@@ -83,6 +88,8 @@ private:
     bool destroyPending_ = false;
     bool isTemplate_ = false;
     int dispatchIndex_ = -1;
+    int phaseSlot_[3] = {-1, -1, -1};  // its places in the world's per-phase lists
+    int startSlot_ = -1;               // its place in the world's list of components not yet started
     mutable int typeId_ = -1;
 };
 
@@ -117,6 +124,34 @@ template <class T>
     }
 }
 
+namespace detail {
+// Whether T, or a class between it and Component, declares the hook. A hook that cannot be named
+// from here (not public, or overloaded) counts as declared, which only costs a visit.
+template <class Hook>
+constexpr bool KeptFromComponent = std::is_same_v<Hook, void (Component::*)()>;
+
+template <class T>
+constexpr unsigned PhaseHooksOf() {
+    unsigned hooks = 0;
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!KeptFromComponent<decltype(&T::FixedUpdate)>) hooks |= Component::kFixedUpdateHook;
+    } else {
+        hooks |= Component::kFixedUpdateHook;
+    }
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!KeptFromComponent<decltype(&T::Update)>) hooks |= Component::kUpdateHook;
+    } else {
+        hooks |= Component::kUpdateHook;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!KeptFromComponent<decltype(&T::LateUpdate)>) hooks |= Component::kLateUpdateHook;
+    } else {
+        hooks |= Component::kLateUpdateHook;
+    }
+    return hooks;
+}
+}  // namespace detail
+
 // CRTP base that gives a component type its Clone. Chain deeper hierarchies with the second
 // argument: class Boss : public ComponentOf<Boss, Enemy>.
 template <class T, class Base = Component>
@@ -127,6 +162,7 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
+    unsigned PhaseHooks() const override { return detail::PhaseHooksOf<T>(); }
 };
 
 // A type's name without namespaces ("ToastManager"), for generated object names and logs.

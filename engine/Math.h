@@ -172,7 +172,11 @@ struct Matrix4x4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 MultiplyPoint(Vector3 p) const;
+    // Inline: every note's checks read positions through it several times a frame.
+    Vector3 MultiplyPoint(Vector3 p) const {
+        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+    }
     Vector3 MultiplyVector(Vector3 v) const;
     Matrix4x4 Inverse() const;
     Vector3 GetPosition() const { return {m[12], m[13], m[14]}; }

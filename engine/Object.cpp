@@ -5,12 +5,15 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint64_t serial = 0;
-};
+using Slot = detail::ObjectSlot;
 
 struct Registry {
+    Registry() { Publish(); }
+    // Tells the inline resolver where the slots are after they may have moved.
+    void Publish() {
+        detail::g_objectSlots = slots.data();
+        detail::g_objectSlotCount = slots.size();
+    }
     std::vector<Slot> slots{Slot{}};  // slot 0 stays empty
     std::vector<uint32_t> freeSlots;
     uint64_t nextSerial = 1;
@@ -30,6 +33,7 @@ ObjectHandle Register(Object* o) {
     } else {
         slot = static_cast<uint32_t>(r.slots.size());
         r.slots.push_back({});
+        r.Publish();
     }
     uint64_t serial = r.nextSerial++;
     r.slots[slot] = {o, serial};
@@ -47,14 +51,6 @@ Object::~Object() {
         r.slots[handle_.slot] = {};
         r.freeSlots.push_back(handle_.slot);
     }
-}
-
-Object* Object::Resolve(const ObjectHandle& h) {
-    if (h.serial == 0) return nullptr;
-    Registry& r = Reg();
-    if (h.slot >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[h.slot];
-    return s.serial == h.serial ? s.object : nullptr;
 }
 
 }  // namespace engine

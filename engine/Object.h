@@ -1,6 +1,7 @@
 #pragma once
 // Base of every scene object and component, with the registry that weak references resolve through.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,19 @@ struct ObjectHandleHash {
     size_t operator()(const ObjectHandle& h) const noexcept { return std::hash<uint64_t>()(h.serial); }
 };
 
+class Object;
+
+namespace detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint64_t serial = 0;  // 0 while the slot is free
+};
+// The registry's slots as its storage holds them now (kept in step by the registry), so a weak
+// reference resolves inline: references are read many times a frame for every note.
+inline const ObjectSlot* g_objectSlots = nullptr;
+inline size_t g_objectSlotCount = 0;
+}  // namespace detail
+
 class Object {
 public:
     Object();
@@ -31,8 +45,13 @@ public:
     ObjectHandle handle() const { return handle_; }
     int GetInstanceID() const { return static_cast<int>(handle_.serial); }
 
-    // Resolves a handle; null when the object is gone.
-    static Object* Resolve(const ObjectHandle& h);
+    // Resolves a handle; null when the object is gone. A free slot holds serial 0 and no object,
+    // so an empty handle needs no check of its own.
+    static Object* Resolve(const ObjectHandle& h) {
+        if (h.slot >= detail::g_objectSlotCount) return nullptr;
+        const detail::ObjectSlot& s = detail::g_objectSlots[h.slot];
+        return s.serial == h.serial ? s.object : nullptr;
+    }
 
 private:
     ObjectHandle handle_;

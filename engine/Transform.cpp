@@ -16,8 +16,7 @@ bool Transform::WorldMatrixCurrent() const {
     return true;
 }
 
-const Matrix4x4& Transform::WorldMatrix() const {
-    if (worldMatrixEpoch_ == worldEpoch_) return worldMatrix_;
+const Matrix4x4& Transform::RefreshWorldMatrix() const {
     if (WorldMatrixCurrent()) {
         worldMatrixEpoch_ = worldEpoch_;
         return worldMatrix_;
@@ -28,11 +27,6 @@ const Matrix4x4& Transform::WorldMatrix() const {
     worldMatrixEpoch_ = worldEpoch_;
     worldMatrixAt_ = worldEpoch_;
     return worldMatrix_;
-}
-
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->WorldMatrix().MultiplyPoint(localPosition_);
 }
 
 void Transform::SetPosition(Vector3 world) {

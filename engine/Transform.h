@@ -31,7 +31,10 @@ public:
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { Store(localScale_, s); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!parent_) return localPosition_;
+        return parent_->WorldMatrix().MultiplyPoint(localPosition_);
+    }
     void SetPosition(Vector3 world);
     Quaternion rotation() const;
     void SetRotation(Quaternion world);
@@ -115,8 +118,12 @@ private:
     // This transform's parent link was made or broken (or it took another's place).
     void LinkChanged() { poseStamp_ = ++worldEpoch_; }
     bool WorldMatrixCurrent() const;
-    // The kept world matrix, brought up to date.
-    const Matrix4x4& WorldMatrix() const;
+    // The kept world matrix, brought up to date; inline while nothing has moved since it was last
+    // found current, which is most reads of a frame.
+    const Matrix4x4& WorldMatrix() const {
+        return worldMatrixEpoch_ == worldEpoch_ ? worldMatrix_ : RefreshWorldMatrix();
+    }
+    const Matrix4x4& RefreshWorldMatrix() const;
     static inline uint64_t worldEpoch_ = 1;
     static inline uint64_t structureCount_ = 1;
     uint64_t structureStamp_ = 0;

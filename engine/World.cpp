@@ -23,6 +23,10 @@ struct DelayedDestroy {
 struct WorldState {
     std::vector<GameObject*> objects;        // creation order; null where destroyed
     std::vector<Component*> components;      // live components in creation order; null where gone
+    // Per frame phase, the live components whose type overrides that phase's hook, and the ones
+    // not yet started; each in creation order, null where gone, compacted with `components`.
+    std::vector<Component*> phase[3];
+    std::vector<Component*> unstarted;
     std::vector<ObjectHandle> pendingAwake;  // created inside a construction scope
     std::vector<ObjectHandle> pendingDestroy;
     std::vector<DelayedDestroy> delayedDestroy;
@@ -39,6 +43,33 @@ WorldState& W() {
 }
 
 bool Hooked(const GameObject* go) { return go && !go->isTemplate(); }
+
+enum PhaseIndex { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2 };
+constexpr unsigned kPhaseHookBits[3] = {Component::kFixedUpdateHook, Component::kUpdateHook,
+                                        Component::kLateUpdateHook};
+
+void AddTo(std::vector<Component*>& list, int& slot, Component* c) {
+    slot = static_cast<int>(list.size());
+    list.push_back(c);
+}
+
+void RemoveFrom(std::vector<Component*>& list, int& slot, const Component* c) {
+    if (slot >= 0 && slot < static_cast<int>(list.size()) && list[static_cast<size_t>(slot)] == c)
+        list[static_cast<size_t>(slot)] = nullptr;
+    slot = -1;
+}
+
+// Drops the null entries, keeping the order, and tells each kept component its new place.
+template <class SlotOf>
+void CompactList(std::vector<Component*>& list, SlotOf slotOf) {
+    size_t live = 0;
+    for (Component* c : list) {
+        if (!c) continue;
+        slotOf(c) = static_cast<int>(live);
+        list[live++] = c;
+    }
+    list.resize(live);
+}
 
 class Recorder : public detail::CloneRecorder {
 public:
@@ -85,6 +116,10 @@ void World::OnAttached(Component* c) {
     if (!Hooked(go)) return;
     c->dispatchIndex_ = static_cast<int>(W().components.size());
     W().components.push_back(c);
+    const unsigned hooks = c->PhaseHooks();
+    for (int p = 0; p < 3; ++p)
+        if (hooks & kPhaseHookBits[p]) AddTo(W().phase[p], c->phaseSlot_[p], c);
+    if (!c->started_) AddTo(W().unstarted, c->startSlot_, c);
     if (W().constructionDepth > 0) {
         W().pendingAwake.push_back(c->handle());
         return;
@@ -316,6 +351,8 @@ void World::DestroyEverything() {
     Compact();
     W().objects.clear();
     W().components.clear();
+    for (auto& list : W().phase) list.clear();
+    W().unstarted.clear();
     ComponentIndex::Clear();
     W().activeScene = 2;
 }
@@ -455,6 +492,8 @@ void World::Unregister(Component* c) {
         ComponentIndex::OnRemoved();
     }
     c->dispatchIndex_ = -1;
+    for (int p = 0; p < 3; ++p) RemoveFrom(W().phase[p], c->phaseSlot_[p], c);
+    RemoveFrom(W().unstarted, c->startSlot_, c);
 }
 
 void World::FlushDestroys() {
@@ -498,6 +537,8 @@ void World::Compact() {
     ComponentIndex::OnCompacting(comps, newSlot);
     comps.erase(std::remove(comps.begin(), comps.end(), nullptr), comps.end());
     for (size_t i = 0; i < comps.size(); ++i) comps[i]->dispatchIndex_ = static_cast<int>(i);
+    for (int p = 0; p < 3; ++p) CompactList(W().phase[p], [p](Component* c) -> int& { return c->phaseSlot_[p]; });
+    CompactList(W().unstarted, [](Component* c) -> int& { return c->startSlot_; });
 }
 
 // ---------------------------------------------------------------- frame phases
@@ -509,30 +550,51 @@ bool Runs(const Component* c) {
 }  // namespace
 
 void World::RunFixedUpdate() {
-    auto& comps = W().components;
-    size_t n = comps.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = comps[i]; Runs(c) && c->started_) c->FixedUpdate();
+    const auto& due = W().phase[kFixedPhase];
+    const size_t n = due.size();
+    for (size_t i = 0; i < n && i < due.size(); ++i)
+        if (Component* c = due[i]; Runs(c) && c->started_) c->FixedUpdate();
 }
 
 void World::RunUpdate() {
-    auto& comps = W().components;
-    size_t n = comps.size();
+    auto& unstarted = W().unstarted;
+    const auto& due = W().phase[kUpdatePhase];
+    // Components made by this frame's hooks wait for the next frame, as in the other phases.
+    const size_t n = due.size();
     // Every component that is due starts before any Update of the frame runs.
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = comps[i]; Runs(c) && !c->started_) {
+    const size_t waiting = unstarted.size();
+    bool anyStarted = false;
+    for (size_t i = 0; i < waiting && i < unstarted.size(); ++i)
+        if (Component* c = unstarted[i]; Runs(c) && !c->started_) {
             c->started_ = true;
+            anyStarted = true;
             c->Start();
         }
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = comps[i]; Runs(c) && c->started_) c->Update();
+    if (anyStarted) ForgetStarted();
+    for (size_t i = 0; i < n && i < due.size(); ++i)
+        if (Component* c = due[i]; Runs(c) && c->started_) c->Update();
+}
+
+void World::ForgetStarted() {
+    auto& unstarted = W().unstarted;
+    size_t kept = 0;
+    for (Component* c : unstarted) {
+        if (!c) continue;
+        if (c->started_) {
+            c->startSlot_ = -1;
+            continue;
+        }
+        c->startSlot_ = static_cast<int>(kept);
+        unstarted[kept++] = c;
+    }
+    unstarted.resize(kept);
 }
 
 void World::RunLateUpdate() {
-    auto& comps = W().components;
-    size_t n = comps.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = comps[i]; Runs(c) && c->started_) c->LateUpdate();
+    const auto& due = W().phase[kLatePhase];
+    const size_t n = due.size();
+    for (size_t i = 0; i < n && i < due.size(); ++i)
+        if (Component* c = due[i]; Runs(c) && c->started_) c->LateUpdate();
 }
 
 void World::BroadcastApplicationPause(bool paused) {

@@ -72,6 +72,7 @@ private:
     static GameObject* CloneTree(const GameObject* src, std::unordered_map<ObjectHandle, ObjectHandle, ObjectHandleHash>& map);
     static void SetSceneRecursive(GameObject* go, int sceneId);
     static void Compact();
+    static void ForgetStarted();
 };
 
 struct ConstructionScope {

@@ -154,6 +154,26 @@ TEST_F(ObjectModelTest, HandlesNeverResolveToALaterObject) {
     EXPECT_FALSE(old);
 }
 
+TEST_F(ObjectModelTest, ReferencesResolveWhileTheRegistryGrows) {
+    // Enough objects that the registry's storage moves several times; references taken before,
+    // during and after each move resolve to their objects, and gone ones stay empty.
+    std::vector<GameObject*> made;
+    std::vector<Ref<GameObject>> refs;
+    for (int i = 0; i < 5000; ++i) {
+        made.push_back(GameObject::Create("g"));
+        refs.emplace_back(made.back());
+        if (i % 7 == 3) DestroyImmediate(made[static_cast<size_t>(i / 2)]);
+    }
+    for (size_t i = 0; i < refs.size(); ++i) {
+        const bool gone = [&] {
+            for (int k = 3; k < 5000; k += 7)
+                if (static_cast<size_t>(k / 2) == i) return true;
+            return false;
+        }();
+        ASSERT_EQ(refs[i].get(), gone ? nullptr : made[i]) << "object " << i;
+    }
+}
+
 TEST_F(ObjectModelTest, FindSkipsInactiveObjectsAndTemplates) {
     GameObject* live = GameObject::Create("target");
     live->SetActive(false);
