@@ -58,6 +58,7 @@ protected:
 TEST_F(SpriteSheetImportTest, FixtureSheetGivesNamedFramesWithFlippedRectanglesAndCentredPivots) {
     auto sheet = Sheet();
     ASSERT_TRUE(sheet);
+    engine::LogCapture debugLines(engine::LogLevel::Debug);  // the fixture's capture starts at info
     auto sprites = QuavSpriteConverter::Convert(sheet, ReadFixture("atlas/sheet.xml"));
 
     struct Expected {
@@ -82,7 +83,7 @@ TEST_F(SpriteSheetImportTest, FixtureSheetGivesNamedFramesWithFlippedRectanglesA
         EXPECT_EQ(sprites[i]->texture, sheet);
         Vector2 c = sprites[i]->rect.center();
         EXPECT_EQ(sheet->GetPixel32(int(c.x), int(c.y)), expected[i].colour);
-        EXPECT_TRUE(logs->Contains(LogLevel::Debug, expected[i].name)) << "every frame's name goes to the debug log";
+        EXPECT_TRUE(debugLines.Contains(LogLevel::Debug, expected[i].name)) << "every frame's name goes to the debug log";
     }
 }
 
