@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Ref.h"
 
 namespace game {
@@ -33,7 +34,8 @@ struct NoteMappingTemplate {
     int noteType = 0;
 };
 
-class NoteMappingData {
+// An engine object, so a stage animation's event can hand one over (AnimationTool.MappingNote).
+class NoteMappingData : public engine::Object {
 public:
     static constexpr int ID_FOR_ALL_NOTE = -2;
 

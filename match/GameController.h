@@ -459,6 +459,9 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     engine::Routine RunAnimation(engine::Ref<engine::GameObject> step);
     // After a skip: plays the steps of `currentAnimationList` not yet played, hides the played.
     engine::Routine ResumeAnimationSequence();
+    // The dialogue text of a dialogue step: the chosen stage's when the stage lets the player
+    // change it, else the song's ("maps/<id>Dialogue").
+    std::string DialogueResource() const;
     void DebugSwapCharacter();
     // Beat listeners of a stage: its characters idle on the song clock's beats, its object and
     // its tick list join the clock's tick list.

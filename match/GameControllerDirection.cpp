@@ -21,6 +21,7 @@
 #include "match/GameController.h"
 #include "platform/VideoPlayer.h"
 #include "presentation/GameUI.h"
+#include "presentation/dialogue/Dialog.h"
 #include "presentation/triggers/InGameAnimationControl.h"
 
 namespace game {
@@ -217,6 +218,14 @@ engine::Routine GameController::RunAnimation(engine::Ref<engine::GameObject> ste
         SetActive(step.get(), false);
         co_return;
     }
+    if (Dialog* dialog = go->GetComponent<Dialog>()) {
+        dialog->Load(DialogueResource(), nullptr);
+        co_await engine::WaitUntil([&step] {
+            const engine::GameObject* box = step.get();
+            return !box || !box->activeSelf();
+        });
+        co_return;
+    }
     if (YoutubeVideoPlayer* video = go->GetComponent<YoutubeVideoPlayer>()) {
         engine::Ref<YoutubeVideoPlayer> player(video);
         animationVideoPlayer = player;
@@ -246,6 +255,13 @@ engine::Routine GameController::RunAnimation(engine::Ref<engine::GameObject> ste
         co_return;
     }
     engine::Debug::LogError("Co animation null hoac khong hop le");
+}
+
+std::string GameController::DialogueResource() const {
+    const MapData* stage = mapData.get();
+    const bool chosenStage = !selectedMapId.empty() && selectedMapId != kDefaultMapId && stage &&
+                             stage->isAllowChangeCharacter;
+    return "maps/" + (chosenStage ? selectedMapId : songID) + "Dialogue";
 }
 
 engine::Routine GameController::ResumeAnimationSequence() {
