@@ -140,6 +140,11 @@ def _ui() -> str:
 `UI/combo/`, the pause button) and the panels and buttons of the menus. Panels are see-through
 and have a coloured header band where the title text goes; the text itself is drawn by the engine.
 The 9-slice borders are listed in the file table; give them to `Sprite::Create` as the border.
+
+`UI/puzzle/` holds the word puzzle of story stages: its panel, the answer slot, the slot's cover,
+the letter tile and one image per letter in `letters/` (`A_0.png` .. `Y_0.png` for the letters of
+the stroke alphabet, `1QUESTION_0.png` for the question mark); the puzzle finds a letter's images
+by the start of their names. `UI/dialogue_box.png` is the story dialogue box.
 """
 
 
