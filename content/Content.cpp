@@ -8,6 +8,7 @@
 #include "content/prefabs/RatingTextPrefabs.h"
 #include "content/prefabs/SettingsPanel.h"
 #include "content/prefabs/StagePrefabs.h"
+#include "content/prefabs/StoryPrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChartCheckScene.h"
 #include "content/scenes/FreePlayScene.h"
@@ -54,6 +55,7 @@ void RegisterAll() {
     RegisterCharacterPrefabs();
     RegisterNotePrefabs();
     RegisterStagePrefabs();
+    StoryPrefabs::Register();
     RegisterStageTestScene();
     RegisterGameScene();
     RegisterGameResultScene();

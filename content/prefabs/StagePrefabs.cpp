@@ -11,6 +11,7 @@
 #include "chart/MapData.h"
 #include "content/prefabs/CharacterPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
+#include "content/prefabs/StoryPrefabs.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -170,6 +171,7 @@ void BuildStage(GameObject& root, const StageLook& look) {
     stage->enemyDamage = look.enemyDamage;
     stage->minHPRemainWhenEnemyDamage = look.minHPRemainWhenEnemyDamage;
     stage->mapDataConfig = look.config;
+    StoryPrefabs::AddStoryParts(root, look.songId, look.opponent);
 }
 
 // The pack's charts (easy, normal, hard) and tracks onto the stage, from the first folder the pack

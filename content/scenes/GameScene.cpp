@@ -34,6 +34,7 @@ namespace {
 using engine::GameObject;
 
 constexpr const char* kPlaySong = "demo-sunrise";
+constexpr const char* kPlayStorySong = "demo-tideline";
 
 engine::Transform* Marker(const char* name, engine::Vector3 at, engine::Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name, parent);
@@ -116,6 +117,9 @@ void BuildGame() {
 // Starts the song once the play state has started over its catalogue.
 class PlaySongStarter : public engine::ComponentOf<PlaySongStarter> {
   public:
+    game::GameMode mode = game::GameMode::FreePlay;
+    std::string song = kPlaySong;
+
     void Start() override {
         game::LevelController* level = game::LevelController::ins.get();
         if (!level) {
@@ -123,25 +127,35 @@ class PlaySongStarter : public engine::ComponentOf<PlaySongStarter> {
             return;
         }
         level->gameDifficultMode = game::Difficulty::normal;
-        level->StartGame(game::GameMode::FreePlay, kPlaySong, false);
+        level->StartGame(mode, song, false);
         engine::SceneManager::LoadScene(game::LevelController::GetSceneGameName());
     }
 };
 
-void BuildPlaySong() {
+PlaySongStarter* BuildPlaySong() {
     GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     if (!game::LevelController::ins) {
         auto* level = GameObject::Create("LevelController")->AddComponent<game::LevelController>();
         level->songData = engine::Resources::Load<game::SongData>("SongData");
     }
-    GameObject::Create("PlaySong")->AddComponent<PlaySongStarter>();
+    return GameObject::Create("PlaySong")->AddComponent<PlaySongStarter>();
+}
+
+void BuildPlaySongScene() { BuildPlaySong(); }
+
+// A story song straight away: its stage's dialogue, script and word puzzle, as week 1 plays them.
+void BuildPlayStory() {
+    PlaySongStarter* starter = BuildPlaySong();
+    starter->mode = game::GameMode::StoryMode;
+    starter->song = kPlayStorySong;
 }
 
 }  // namespace
 
 void RegisterGameScene() {
     engine::SceneManager::RegisterScene(game::SceneController::SCENE_GAME, BuildGame);
-    engine::SceneManager::RegisterScene("PlaySong", BuildPlaySong);
+    engine::SceneManager::RegisterScene("PlaySong", BuildPlaySongScene);
+    engine::SceneManager::RegisterScene("PlayStory", BuildPlayStory);
 }
 
 }  // namespace content
