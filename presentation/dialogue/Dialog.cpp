@@ -72,7 +72,6 @@ void Dialog::Load(const std::string& path, std::function<void()> finish) {
     lines = std::move(read.lines);
     if (isRandomText && !lines.empty())
         lines = {lines[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lines.size())))]};
-    hiding_ = false;
     SetActive(gameObject(), true);
     Skip();
 }
@@ -89,7 +88,7 @@ void Dialog::Skip() {
             Hide();
             return;
         }
-        if (typing_.IsActive()) {
+        if (typing_.IsPlaying()) {
             typing_.Complete();
             return;
         }
@@ -188,11 +187,12 @@ void Dialog::PlayExpression(engine::GameObject* portrait, const std::string& exp
 }
 
 void Dialog::Hide() {
-    // Hiding the object disables this component, which hides again: the second call finds the
-    // work done.
-    if (hiding_) return;
-    hiding_ = true;
+    // Hiding the object disables this component, which asks to hide again: that inner call has
+    // nothing to do.
+    if (inHide_) return;
+    inHide_ = true;
     SetActive(gameObject(), false);
+    inHide_ = false;
     Finish();
 }
 
@@ -208,10 +208,6 @@ void Dialog::Finish() {
 
 void Dialog::OnDisable() { Hide(); }
 
-void Dialog::OnDestroy() {
-    if (hiding_) return;
-    hiding_ = true;
-    Finish();
-}
+void Dialog::OnDestroy() { Finish(); }
 
 }  // namespace game

@@ -69,8 +69,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    bool isTyping() const { return typing_.IsActive(); }
-    bool isVoicePlaying() const { return voice_.IsActive(); }
+    bool isTyping() const { return typing_.IsPlaying(); }
+    bool isVoicePlaying() const { return voice_.IsPlaying(); }
 
 private:
     void ShowLine(const std::string& raw);
@@ -87,7 +87,7 @@ private:
     // Each automatic advance carries the number it was scheduled under; a tap in its second moves
     // the number on, so the late advance does not skip the line the tap brought.
     int advanceSerial_ = 0;
-    bool hiding_ = false;
+    bool inHide_ = false;
     std::string path_;  // the text being shown, for warnings
 };
 
