@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/Character.h"
+#include "chart/HealthBar.h"
 #include "chart/MapData.h"
 #include "chart/NoteMappingData.h"
 #include "core/GameMode.h"
@@ -71,6 +72,16 @@ template <class T>
 std::shared_ptr<T> Shared(const engine::Ref<engine::Object>& ref) {
     T* asset = As<T>(ref);
     return asset ? asset->weak_from_this().lock() : nullptr;
+}
+
+// One line per scripted change of health or score, so a run's log shows what the stage did.
+void LogChange(const char* operation, const std::string& what) {
+    engine::Debug::Log(std::string("AnimationTool.") + operation + ": " + what);
+}
+
+std::string HealthOf(const GameController& match) {
+    const HealthBar* bar = match.healthBar.get();
+    return bar ? std::to_string(bar->currentHealth) : std::string("(no health bar)");
 }
 
 }  // namespace
@@ -145,6 +156,7 @@ void AnimationTool::ChangeMainPlayerHealth(int change) {
     if (!match) return;
     if (change < 0) change = static_cast<int>(std::trunc(match->bfDamageReceivedRatio * static_cast<float>(change)));
     match->DecreaseHP(static_cast<float>(-change));
+    LogChange("ChangeMainPlayerHealth", "health " + HealthOf(*match));
 }
 
 void AnimationTool::ChangeMainPlayerHealthFloat(float change) {
@@ -152,6 +164,7 @@ void AnimationTool::ChangeMainPlayerHealthFloat(float change) {
     if (!match) return;
     if (change < 0) change *= match->bfDamageReceivedRatio;
     match->DecreaseHP(-change);
+    LogChange("ChangeMainPlayerHealth", "health " + HealthOf(*match));
 }
 
 void AnimationTool::ChangeBfHealth(float change) {
@@ -161,16 +174,22 @@ void AnimationTool::ChangeBfHealth(float change) {
     if ((change > 0 && swapped) || (change < 0 && !swapped)) change *= match->bfDamageReceivedRatio;
     if (swapped) change = -change;
     match->DecreaseHP(-change);
+    LogChange("ChangeBfHealth", "health " + HealthOf(*match));
     if (PreGameOverController* lead = PreGameOverController::Instance.get()) lead->gameOverReason = GameOverReason::NONE;
 }
 
 void AnimationTool::AddGameScore(int score) {
-    if (GameController* match = Match("AddGameScore")) match->updateScore(score);
+    GameController* match = Match("AddGameScore");
+    if (!match) return;
+    match->updateScore(score);
+    LogChange("AddGameScore", "score " + std::to_string(match->score));
 }
 
 void AnimationTool::AddGameScoreFloat(float factor) {
-    if (GameController* match = Match("AddGameScore"))
-        match->updateScore(static_cast<int>(std::trunc(static_cast<float>(match->score) * factor)));
+    GameController* match = Match("AddGameScore");
+    if (!match) return;
+    match->updateScore(static_cast<int>(std::trunc(static_cast<float>(match->score) * factor)));
+    LogChange("AddGameScore", "score " + std::to_string(match->score));
 }
 
 // --- Shakes and zooms ---------------------------------------------------------------------------
@@ -217,6 +236,7 @@ void AnimationTool::Zoom(const char* operation, const std::string& spec, bool ca
     }
     if (camera) match->SetCameraZoom(zoom, seconds);
     else match->SetMapZoom(zoom, seconds);
+    LogChange(operation, "zoom " + spec);
 }
 
 void AnimationTool::SetMapZoom(const std::string& spec) { Zoom("SetMapZoom", spec, false); }

@@ -1,0 +1,154 @@
+// The harbour week's story stage in a headless match: the intro's dialogue step (typed, tapped
+// through, then the countdown), its text missing, the stage script's events on health, score,
+// camera, the activity bus and the word puzzle, and free play, which leaves the story parts out.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "chart/HealthBar.h"
+#include "content/prefabs/StoryPrefabs.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "presentation/dialogue/Dialog.h"
+#include "presentation/puzzle/TextGameController.h"
+#include "progression/ActionEvent.h"
+#include "progression/GameActivity.h"
+#include "progression/GameActivityCenter.h"
+#include "tests/support/MatchFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::GameState;
+
+constexpr const char* kStorySong = "demo-tideline";
+
+class StoryStageTest : public testing_support::MatchTest {
+protected:
+    static game::Dialog* Box() { return engine::FindObjectOfType<game::Dialog>(true); }
+    static bool BoxUp() {
+        const game::Dialog* box = Box();
+        return box && box->gameObject()->activeInHierarchy();
+    }
+    // A tap in the middle of the screen, where the box's tap area is.
+    void TapScreen() {
+        FingerDown(0, 0.0f, 0.0f);
+        Step(1);
+        FingerUp(0, 0.0f, 0.0f);
+        Step(1);
+    }
+    // Taps until the box is gone; answers the taps it took.
+    int TapThroughDialogue() {
+        int taps = 0;
+        while (BoxUp() && taps < 20) {
+            TapScreen();
+            ++taps;
+        }
+        return taps;
+    }
+};
+
+TEST_F(StoryStageTest, TheIntroTypesItsFirstLineTapsAdvanceAndTheLastLineStartsTheCountdown) {
+    ASSERT_NE(OpenMatch(kStorySong, game::Difficulty::normal, game::GameMode::StoryMode), nullptr);
+    ASSERT_TRUE(StepUntil(BoxUp, 60 * 10)) << "the dialogue step opens the box";
+    Step(20);
+    game::Dialog* box = Box();
+    EXPECT_TRUE(box->isTyping());
+    const std::string shown = box->dialogText->text;
+    EXPECT_FALSE(shown.empty());
+    EXPECT_TRUE(std::string("The tide is turning, and so is your luck.").starts_with(shown)) << shown;
+    EXPECT_NE(shown, "The tide is turning, and so is your luck.") << "mid-line";
+    EXPECT_EQ(match()->gameState, GameState::PREPARING);
+
+    TapScreen();
+    EXPECT_EQ(box->dialogText->text, "The tide is turning, and so is your luck.") << "the tap finishes the line";
+    EXPECT_EQ(box->lineIndex, 0);
+    TapScreen();
+    EXPECT_EQ(box->lineIndex, 1) << "the next tap shows the next line";
+    StepSeconds(3.0);
+    EXPECT_EQ(match()->gameState, GameState::PREPARING) << "the song waits for the dialogue";
+
+    TapThroughDialogue();
+    EXPECT_FALSE(BoxUp());
+    EXPECT_TRUE(match()->isAnimationDone);
+    ASSERT_TRUE(StepToPlaying()) << "the countdown runs and the song starts";
+}
+
+TEST_F(StoryStageTest, TheStageScriptChangesHealthScoreAndCameraFiresItsActionAndOpensThePuzzle) {
+    ASSERT_NE(OpenMatch(kStorySong, game::Difficulty::normal, game::GameMode::StoryMode), nullptr);
+    ASSERT_TRUE(StepUntil(BoxUp, 60 * 10));
+    TapThroughDialogue();
+    ASSERT_TRUE(StepToPlaying());
+    game::GameController* m = match();
+    game::HealthBar* bar = m->healthBar.get();
+    ASSERT_NE(bar, nullptr);
+    bar->currentHealth = bar->MAX_HEALTH - 10.0f;  // room for the heal, and far from a loss
+    m->updateScore(1000);  // nothing is touched, so only the script moves the score
+    const float baseSize = m->mainCamera->orthographicSize;
+
+    ASSERT_TRUE(StepUntil([this] { return MusicTime() > content::StoryPrefabs::kScriptStart; }, 60 * 30));
+    float previous = bar->currentHealth;
+    float largestRise = 0.0f;
+    StepUntil(
+        [&] {
+            largestRise = std::max(largestRise, bar->currentHealth - previous);
+            previous = bar->currentHealth;
+            return MusicTime() > content::StoryPrefabs::kScriptStart + 3.0f;
+        },
+        60 * 10);
+    // Misses and the opponent's hits only ever take health: the one rise is the script's heal.
+    EXPECT_NEAR(largestRise, 4.0f, 1e-3f);
+    EXPECT_EQ(m->score, 1500) << "the score was multiplied by 1.5";
+    EXPECT_NEAR(m->mainCamera->orthographicSize, baseSize / 1.25f, 1e-3f) << "the camera zoomed in";
+
+    game::GameActivityCenter* bus = game::GameActivityCenter::Instance();
+    ASSERT_NE(bus, nullptr);
+    const auto& queued = bus->activities();
+    EXPECT_TRUE(std::any_of(queued.begin(), queued.end(), [](const auto& activity) {
+        auto* fired = dynamic_cast<const game::AnimationActionEvent*>(activity.get());
+        return fired && fired->actionEvent->EventId() == content::StoryPrefabs::kWaveAction;
+    })) << "the action waits on the bus for a listener";
+    ASSERT_TRUE(game::TextGameController::ins);
+    EXPECT_TRUE(game::TextGameController::ins->isOpen()) << "the word puzzle is up";
+    EXPECT_TRUE(logs->Contains("AnimationTool.ChangeBfHealth: health"));
+    EXPECT_TRUE(logs->Contains("AnimationTool.AddGameScore: score 1500"));
+}
+
+TEST_F(StoryStageTest, FreePlayOfTheSameSongHasNoDialogueAndNoScript) {
+    ASSERT_NE(OpenMatch(kStorySong), nullptr);
+    ASSERT_TRUE(StepToPlaying()) << "no dialogue waits for a tap";
+    EXPECT_FALSE(BoxUp());
+    engine::GameObject* script = engine::GameObject::Find(content::StoryPrefabs::kStageScript);
+    EXPECT_TRUE(script == nullptr || !script->activeInHierarchy());
+}
+
+// The content folder without the song's dialogue text.
+class MissingDialogueTest : public StoryStageTest {
+protected:
+    void Configure(engine::EngineConfig& config) override {
+        const fs::path copy = content_.path() / "resources";
+        if (!fs::exists(copy)) {
+            const fs::path source = testing_support::FixturePath("") / ".." / ".." / "content" / "resources";
+            fs::copy(source, copy, fs::copy_options::recursive);
+            fs::remove(copy / "maps" / "demo-tidelineDialogue.json");
+        }
+        config.contentDir = content_.path();
+    }
+    testing_support::TempFolder content_;
+};
+
+TEST_F(MissingDialogueTest, OneErrorLineNamesTheTextAndTheSongStartsWithoutIt) {
+    logs->Clear();
+    ASSERT_NE(OpenMatch(kStorySong, game::Difficulty::normal, game::GameMode::StoryMode), nullptr);
+    ASSERT_TRUE(StepToPlaying()) << "nothing waits on the missing dialogue";
+    EXPECT_EQ(logs->CountContaining("Error load text assets"), 1);
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "Error load text assets maps/demo-tidelineDialogue"));
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 1);
+}
+
+}  // namespace
