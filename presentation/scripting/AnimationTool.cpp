@@ -81,7 +81,7 @@ void LogChange(const char* operation, const std::string& what) {
 
 std::string HealthOf(const GameController& match) {
     const HealthBar* bar = match.healthBar.get();
-    return bar ? std::to_string(bar->currentHealth) : std::string("(no health bar)");
+    return bar ? engine::JsonNode::FormatNumber(bar->currentHealth) : std::string("(no health bar)");
 }
 
 }  // namespace
