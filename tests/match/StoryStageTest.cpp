@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "chart/HealthBar.h"
 #include "content/prefabs/StoryPrefabs.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "presentation/dialogue/Dialog.h"
@@ -117,6 +119,42 @@ TEST_F(StoryStageTest, TheStageScriptChangesHealthScoreAndCameraFiresItsActionAn
     EXPECT_TRUE(game::TextGameController::ins->isOpen()) << "the word puzzle is up";
     EXPECT_TRUE(logs->Contains("AnimationTool.ChangeBfHealth: health"));
     EXPECT_TRUE(logs->Contains("AnimationTool.AddGameScore: score 1500"));
+}
+
+TEST_F(StoryStageTest, ThePuzzlesTilesAnswerFingersAndASolvedWordNeverTimesOut) {
+    ASSERT_NE(OpenMatch(kStorySong, game::Difficulty::normal, game::GameMode::StoryMode), nullptr);
+    ASSERT_TRUE(StepUntil(BoxUp, 60 * 10));
+    TapThroughDialogue();
+    ASSERT_TRUE(StepToPlaying());
+    ASSERT_TRUE(StepUntil([] { return game::TextGameController::ins && game::TextGameController::ins->isOpen(); },
+                          60 * 20));
+    game::TextGameController* puzzle = game::TextGameController::ins.get();
+    std::vector<std::string> events;
+    puzzle->onTrueText.AddListener([&events] { events.push_back("true"); });
+    puzzle->onClose.AddListener([&events] { events.push_back("close"); });
+    puzzle->onCompleteText.AddListener([&events] { events.push_back("complete"); });
+    puzzle->onOutOfTime.AddListener([&events] { events.push_back("timeout"); });
+    puzzle->onWrongText.AddListener([&events] { events.push_back("wrong"); });
+    const std::string word = puzzle->word;
+    ASSERT_FALSE(word.empty());
+    for (char letter : word) {
+        engine::Transform* tile = nullptr;
+        for (const auto& label : puzzle->textList)
+            if (label && label->text == std::string(1, letter) && label->transform()->parent()->gameObject()->activeSelf())
+                tile = label->transform()->parent();
+        ASSERT_NE(tile, nullptr) << letter;
+        const engine::Vector3 at = tile->position();
+        FingerDown(1, at.x, at.y);
+        Step(1);
+        FingerUp(1, at.x, at.y);
+        Step(1);
+    }
+    std::vector<std::string> want(word.size(), "true");
+    want.push_back("close");
+    want.push_back("complete");
+    EXPECT_EQ(events, want);
+    StepSeconds(12.0);
+    EXPECT_EQ(events, want) << "no time-out after the word was found";
 }
 
 TEST_F(StoryStageTest, FreePlayOfTheSameSongHasNoDialogueAndNoScript) {
