@@ -157,6 +157,17 @@ TEST_F(StoryStageTest, ThePuzzlesTilesAnswerFingersAndASolvedWordNeverTimesOut) 
     EXPECT_EQ(events, want) << "no time-out after the word was found";
 }
 
+TEST_F(StoryStageTest, SkippingTheIntroClosesTheDialogueAndStartsTheSong) {
+    ASSERT_NE(OpenMatch(kStorySong, game::Difficulty::normal, game::GameMode::StoryMode), nullptr);
+    ASSERT_TRUE(StepUntil(BoxUp, 60 * 10));
+    Step(10);
+    match()->SkipAnimation();  // the HUD's skip button
+    Step(2);
+    EXPECT_FALSE(BoxUp());
+    EXPECT_FALSE(Box()->isVoicePlaying());
+    ASSERT_TRUE(StepToPlaying());
+}
+
 TEST_F(StoryStageTest, FreePlayOfTheSameSongHasNoDialogueAndNoScript) {
     ASSERT_NE(OpenMatch(kStorySong), nullptr);
     ASSERT_TRUE(StepToPlaying()) << "no dialogue waits for a tap";
