@@ -25,6 +25,8 @@ void GameController::MissNote(int lane, int damage) {
 
 void GameController::MissPressButton(int lane, bool withUpperLine) {
     PlayTouchAnim(lane, withUpperLine);
+    // While the tutorial waits for the note it points at, a tap beside it is a try, not a miss.
+    if (gameState == GameState::PAUSE_TUTORIAL) return;
     // With the ghost-tap boost (or a lucky shield, which needs the lucky-item service this game
     // does not have yet) a wrong press costs nothing at all.
     if (GameModifiers::ghostTap) return;

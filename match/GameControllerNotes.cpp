@@ -16,6 +16,7 @@
 #include "core/GameModifiers.h"
 #include "core/LevelController.h"
 #include "core/NumberText.h"
+#include "core/Song.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -24,6 +25,7 @@
 #include "match/NoteDropRule.h"
 #include "menus/SettingController.h"
 #include "presentation/triggers/TimeMusicTrigger.h"
+#include "presentation/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -298,7 +300,7 @@ bool GameController::DropsPlayerNote(const NoteRequest& note) const {
 }
 
 bool GameController::OpponentNoteShown(const NoteRequest& note) const {
-    const bool tutorialAllows = songID != "tutorial" || GameConfig::isTutorialEnabled == 1;
+    const bool tutorialAllows = songID != Song::TutorialId || TutorialController::OpponentNotesShown();
     return isTwoJondalMode || (note.start - lastPlayerNoteEnd > GameConfig::opponentNoteMinGap &&
                                SettingController::isDisplayOpNote() && tutorialAllows);
 }

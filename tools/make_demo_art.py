@@ -34,6 +34,7 @@ from demo_art import characters, notes, puzzle, stages, ui  # noqa: E402
 from demo_art.doc import art_md  # noqa: E402
 from demo_art.output import Picture  # noqa: E402
 from demo_art.raster import Canvas, ink_bounds  # noqa: E402
+from demo_art import tutorial  # noqa: E402
 
 OWNED = ("Notes", "Characters", "Stages", "UI")
 SINGER_IDS = ("bf", "Morvask", "Grelt", "gf")
@@ -90,6 +91,10 @@ def job_screen(which: str) -> list[Picture]:
     return ui.screens(which)
 
 
+def job_tutorial() -> list[Picture]:
+    return tutorial.pictures()
+
+
 def draw_all(jobs: int) -> list[Picture]:
     plain = [(job_skin_lane, (skin, lane)) for skin in notes.SKINS for lane in range(4)]
     plain += [(job_skin_miss, (skin,)) for skin in notes.SKINS]
@@ -97,6 +102,7 @@ def draw_all(jobs: int) -> list[Picture]:
     plain += [(job_stage, (name,)) for name in ("sunrise", "nightdrive")]
     plain += [(job_hud, ()), (job_panels, ()), (job_puzzle, ())]
     plain += [(job_screen, (which,)) for which in ("loading_1", "loading_2", "advert")]
+    plain += [(job_tutorial, ())]
     frames = [(sid, anim, i) for sid in SINGER_IDS for anim, i in characters.frame_list(sid)]
 
     with ProcessPoolExecutor(max_workers=jobs) as pool:

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menus/QuavWeekClear.h"
 #include "platform/OverlayUi.h"
 #include "presentation/GameOverController.h"
 #include "presentation/GameUI.h"
@@ -207,10 +208,21 @@ GameObject* BuildGameOverPanel(engine::Transform* parent) {
     return Hidden(panel.root);
 }
 
+// The week's result is written into it line by line as it opens (QuavWeekClear), and the next
+// week's block shows when the win opened one.
 GameObject* BuildWeekClearPanel(engine::Transform* parent) {
     parts::Panel panel = parts::MakePanel("WeekClear", parent, "panel_result", "Week clear!", 130);
-    parts::Label("Hint", panel.card, "Every song of the week is done.\nOn to the next one!", 32, {0.5f, 1},
-                 {0, -300}, {540, 140}, kSoft);
+    auto* clear = panel.root->AddComponent<game::QuavWeekClear>();
+    clear->txtResult = parts::Label("Result", panel.card, "", 30, {0.5f, 1}, {0, -220}, {580, 120});
+    clear->txtResult->fontStyle = engine::FontStyle::Bold;
+    parts::Label("Hint", panel.card, "Every song of the week is done.\nOn to the next one!", 28, {0.5f, 1},
+                 {0, -350}, {540, 100}, kSoft);
+    RectTransform* unlock = ui::Rect("UnlockWeek", panel.card, {0.5f, 1}, {0, -520}, {580, 180});
+    ui::Image(unlock, Color(0.03f, 0.02f, 0.08f, 0.5f), false);
+    parts::Label("Title", unlock, "NEW WEEK UNLOCKED", 30, {0.5f, 1}, {0, -30}, {560, 50}, kGold)->fontStyle =
+        engine::FontStyle::Bold;
+    clear->txtResult2 = parts::Label("Songs", unlock, "", 26, {0.5f, 0}, {0, 60}, {560, 100});
+    clear->gUnlockWeek = Hidden(unlock->gameObject());
     parts::PictureButton(HudPrefabs::kWeekClearButton, panel.card, "button_next", {0.5f, 0}, {0, 200}, {160, 160});
     return Hidden(panel.root);
 }

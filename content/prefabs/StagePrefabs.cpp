@@ -12,6 +12,8 @@
 #include "content/prefabs/CharacterPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
 #include "content/prefabs/StoryPrefabs.h"
+#include "content/prefabs/TutorialPrefabs.h"
+#include "core/Song.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -150,6 +152,7 @@ const StageLook* LookOf(const std::string& songId) {
 void BuildStage(GameObject& root, const StageLook& look) {
     root.name = look.songId;
     auto* stage = root.AddComponent<game::MapData>();
+    if (root.name == game::Song::TutorialId) AddTutorial(root);
     const std::string art = std::string("Stages/") + look.folder + "/";
     // The backdrop covers screens up to 9:18 at the match's camera; its floor meets the tap line.
     AddPicture(root, "Background", art + "background", {0.5f, 0.5f}, {0, 0, 0}, kBackdropOrder);
@@ -224,6 +227,7 @@ std::string StageOpponent(const std::string& songId) {
 }
 
 void RegisterStagePrefabs() {
+    RegisterTutorialPrefabs();
     for (const StageLook& look : Looks()) {
         if (const PackedSong* packed = PackOf(look.songId)) {
             engine::Resources::RegisterPrefab(std::string("packs/") + packed->pack + "/" + look.songId,
