@@ -21,7 +21,7 @@ class AchievementCollection {
 public:
     using List = std::vector<std::shared_ptr<BaseAchievement>>;
 
-    static constexpr const char* kResourcePath = "Achievements/AchievementCollection";
+    static constexpr const char* kResourcePath = "achievements/AchievementCollection";
 
     List allAchievements;
 
