@@ -24,4 +24,9 @@ IGameIntroSeenStore& StoreProvider::GameIntroSeenStore() {
     return *introSeenStore_;
 }
 
+IAchievementStore& StoreProvider::AchievementStore() {
+    if (!achievementStore_) achievementStore_ = std::make_unique<game::AchievementStore>();
+    return *achievementStore_;
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Makes tapline's demo art: note skins, singer sprite sheets, stage backdrops and the HUD/panels.
+"""Makes tapline's demo art: note skins, singer sprite sheets, stage backdrops, the HUD/panels and
+the achievement icons.
 
 Everything is drawn here, with nothing but the standard library (a small scanline rasteriser in
 tools/demo_art/raster.py and a PNG writer on zlib), so the pictures under content/resources can
@@ -14,7 +15,8 @@ list cannot drift from the pictures. Pictures are drawn in worker processes (--j
 to 6); each picture depends only on its own inputs, so the count of workers never changes a byte.
 Under a minute on one core, about ten seconds on six.
 
-What it owns, relative to the output folder: Notes/, Characters/, Stages/, UI/ and ART.md. Stale
+What it owns, relative to the output folder: Notes/, Characters/, Stages/, UI/, achievements/ and
+ART.md. Stale
 .png/.xml files in those folders are removed; nothing else is touched.
 """
 
@@ -30,13 +32,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from demo_art import characters, notes, puzzle, stages, ui  # noqa: E402
+from demo_art import badges, characters, notes, puzzle, stages, ui  # noqa: E402
 from demo_art.doc import art_md  # noqa: E402
 from demo_art.output import Picture  # noqa: E402
 from demo_art.raster import Canvas, ink_bounds  # noqa: E402
 from demo_art import tutorial  # noqa: E402
 
-OWNED = ("Notes", "Characters", "Stages", "UI")
+OWNED = ("Notes", "Characters", "Stages", "UI", "achievements")
 SINGER_IDS = ("bf", "Morvask", "Grelt", "gf")
 
 
@@ -95,12 +97,16 @@ def job_tutorial() -> list[Picture]:
     return tutorial.pictures()
 
 
+def job_badges() -> list[Picture]:
+    return badges.badges()
+
+
 def draw_all(jobs: int) -> list[Picture]:
     plain = [(job_skin_lane, (skin, lane)) for skin in notes.SKINS for lane in range(4)]
     plain += [(job_skin_miss, (skin,)) for skin in notes.SKINS]
     plain += [(job_icons, (sid,)) for sid in SINGER_IDS]
     plain += [(job_stage, (name,)) for name in ("sunrise", "nightdrive")]
-    plain += [(job_hud, ()), (job_panels, ()), (job_puzzle, ())]
+    plain += [(job_hud, ()), (job_panels, ()), (job_puzzle, ()), (job_badges, ())]
     plain += [(job_screen, (which,)) for which in ("loading_1", "loading_2", "advert")]
     plain += [(job_tutorial, ())]
     frames = [(sid, anim, i) for sid in SINGER_IDS for anim, i in characters.frame_list(sid)]

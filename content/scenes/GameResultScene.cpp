@@ -1,5 +1,6 @@
 #include "content/scenes/GameResultScene.h"
 
+#include "content/prefabs/AchievementPrefabs.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "core/GameResultSceneController.h"
@@ -58,6 +59,8 @@ void BuildGameResult() {
 
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, canvas->transform());
+    // Achievements the outcome collects pop up over the panels.
+    PlaceAchievementHandler(BuildAchievementNotifications(canvas->transform()));
     engine::RectTransform* toasts = ui::Stretched("Toasts", canvas->transform());
     toasts->gameObject()->AddComponent<game::ToastHolder>();
 }

@@ -6,6 +6,7 @@
 #include "chart/HealthBar.h"
 #include "chart/MusicController.h"
 #include "chart/MusicPlayer.h"
+#include "content/prefabs/AchievementPrefabs.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
@@ -110,6 +111,8 @@ void BuildGame() {
     AttachHud(*match, hud->transform());
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, hud->transform());
+    // Achievements earned during the song (stage action events) pop up over the HUD.
+    PlaceAchievementHandler(BuildAchievementNotifications(hud->transform()));
     // The lead-in of a lost song: it shows what caused the loss before the revive offer.
     GameObject::Create("PreGameOver")->AddComponent<game::PreGameOverController>();
 }

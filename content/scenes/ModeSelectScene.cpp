@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/components/BeatBounce.h"
+#include "content/prefabs/AchievementPrefabs.h"
 #include "content/components/WeekOpponentPortrait.h"
 #include "content/components/LayoutHelpers.h"
 #include "content/prefabs/HudPrefabs.h"
@@ -36,6 +37,7 @@
 #include "presentation/widgets/HighScore.h"
 #include "presentation/widgets/ObjectSwitches.h"
 #include "progression/WeekProgressionUI.h"
+#include "progression/achievements/AchievementCenterController.h"
 
 namespace content {
 namespace {
@@ -264,6 +266,11 @@ void BuildModeSelect() {
         Entry("Challenge", menu, {160, -790}, size, "CHALLENGE", kLavender, controller, "OnChallengeMenuClicked"),
         warning);
 
+    game::AchievementCenterController* achievements =
+        BuildAchievementList(canvas->transform(), game::AchievementCollection::LoadDefault());
+    Entry(AchievementPrefabs::kOpenButton, menu, {0, -920}, {620, 100}, "ACHIEVEMENTS", kGold, achievements,
+          "ShowAchievementList");
+
     controller->weekSelect = BuildStoryPanel(canvas->transform(), controller, picker);
     // The picker sits above the story panel too.
     picker->transform()->SetAsLastSibling();
@@ -275,6 +282,7 @@ void BuildModeSelect() {
         open->GetComponentInChildren<engine::Text>()->fontSize = 26;  // the longest caption of the top row
         settings->transform()->SetAsLastSibling();  // over the entry that opens it
     }
+    achievements->transform()->SetAsLastSibling();  // over the top row too
     BuildExitPopup(canvas->transform());
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, canvas->transform());

@@ -38,6 +38,8 @@ protected:
     static bool AtLauncher();
     // The game scene's match, none outside it.
     static game::GameController* Match();
+    // Taps "No thanks" on the revive panel that shows, as a finger does; false when none shows.
+    static bool DeclineRevive();
     // The object is shown and a touch at `at` (screen pixels) lands inside its rectangle: a
     // script's tap meets the button it is meant for.
     static bool Covers(const engine::GameObject* button, engine::Vector2 at);

@@ -65,28 +65,6 @@ protected:
             << "one line tells how the song ended";
         EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
     }
-
-    // Taps "No thanks" on the revive panel that shows, as a finger does; false when none shows.
-    static bool DeclineRevive() {
-        game::GameController* match = Match();
-        game::GameUI* ui = match ? match->gameUI.get() : nullptr;
-        if (!ui) return false;
-        for (engine::GameObject* panel : {ui->gReplayScreen.get(), ui->gReplayAutoScreen.get()}) {
-            if (!panel || !panel->activeInHierarchy()) continue;
-            engine::Button* no = content::FindButton(panel, "NoThanks");
-            if (!no) continue;
-            engine::Vector3 c[4];
-            no->gameObject()->transformAs<engine::RectTransform>()->GetWorldCorners(c);
-            engine::RawInputEvent e;
-            e.position = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-            e.kind = engine::RawInputEvent::Kind::PointerDown;
-            engine::Input::Push(e);
-            e.kind = engine::RawInputEvent::Kind::PointerUp;
-            engine::Input::Push(e);
-            return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(NoTouchLossTest, EveryDemoSongAtEveryDifficultyIsLostWithoutATouch) {

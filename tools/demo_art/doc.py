@@ -148,6 +148,16 @@ by the start of their names. `UI/dialogue_box.png` is the story dialogue box.
 """
 
 
+def _badges() -> str:
+    return """
+## Achievement icons
+
+`achievements/` holds round badges with a white symbol, one per authored achievement of
+`achievements/AchievementCollection.json` (the data names them by path) and
+`achievements/unlock_mode_icon` for the built-in mode unlocks.
+"""
+
+
 def _table(pictures: list[Picture]) -> str:
     lines = ["", "## Files", "", "| file | size | pivot | what |", "|---|---|---|---|"]
     for pic in sorted(pictures, key=lambda p: p.path):
@@ -162,4 +172,4 @@ def _table(pictures: list[Picture]) -> str:
 
 
 def art_md(pictures: list[Picture]) -> str:
-    return _intro() + _notes() + _characters(pictures) + _stages() + _ui() + _table(pictures)
+    return _intro() + _notes() + _characters(pictures) + _stages() + _ui() + _badges() + _table(pictures)
