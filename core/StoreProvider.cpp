@@ -24,4 +24,9 @@ IGameIntroSeenStore& StoreProvider::GameIntroSeenStore() {
     return *introSeenStore_;
 }
 
+IChallengeStore& StoreProvider::ChallengeStore() {
+    if (!challengeStore_) challengeStore_ = std::make_unique<game::ChallengeStore>();
+    return *challengeStore_;
+}
+
 }  // namespace game

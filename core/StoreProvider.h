@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/ChallengeStore.h"
 #include "core/FileSystem.h"
 #include "core/GameIntroSeenStore.h"
 #include "core/HardModeUnlockStore.h"
@@ -20,12 +21,14 @@ public:
     IFileSystem& FileSystem();
     IHardModeUnlockStore& HardModeUnlockStore();
     IGameIntroSeenStore& GameIntroSeenStore();
+    IChallengeStore& ChallengeStore();
 
 private:
     std::unique_ptr<game::PlayerProfileStore> profileStore_;
     std::unique_ptr<LocalFileSystemB> fileSystem_;
     std::unique_ptr<game::HardModeUnlockStore> hardModeStore_;
     std::unique_ptr<game::GameIntroSeenStore> introSeenStore_;
+    std::unique_ptr<game::ChallengeStore> challengeStore_;
 };
 
 }  // namespace game
