@@ -29,4 +29,9 @@ IChallengeStore& StoreProvider::ChallengeStore() {
     return *challengeStore_;
 }
 
+IAchievementStore& StoreProvider::AchievementStore() {
+    if (!achievementStore_) achievementStore_ = std::make_unique<game::AchievementStore>();
+    return *achievementStore_;
+}
+
 }  // namespace game

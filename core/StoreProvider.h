@@ -1,6 +1,6 @@
 #pragma once
 // Hands out one instance of each store, created on first request and kept for the run.
-// The achievement, challenge and banner stores join this list with the features that own their
+// The challenge and banner stores join this list with the features that own their
 // keys.
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "core/GameIntroSeenStore.h"
 #include "core/HardModeUnlockStore.h"
 #include "core/PlayerProfileStore.h"
+#include "progression/AchievementStore.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ public:
     IHardModeUnlockStore& HardModeUnlockStore();
     IGameIntroSeenStore& GameIntroSeenStore();
     IChallengeStore& ChallengeStore();
+    IAchievementStore& AchievementStore();
 
 private:
     std::unique_ptr<game::PlayerProfileStore> profileStore_;
@@ -29,6 +31,7 @@ private:
     std::unique_ptr<game::HardModeUnlockStore> hardModeStore_;
     std::unique_ptr<game::GameIntroSeenStore> introSeenStore_;
     std::unique_ptr<game::ChallengeStore> challengeStore_;
+    std::unique_ptr<game::AchievementStore> achievementStore_;
 };
 
 }  // namespace game
