@@ -1,7 +1,6 @@
 #pragma once
 // Hands out one instance of each store, created on first request and kept for the run.
-// The challenge and banner stores join this list with the features that own their
-// keys.
+// The banner store joins this list with the feature that owns its keys.
 
 #include <memory>
 

@@ -14,6 +14,8 @@ using engine::Vector2;
 
 namespace {
 
+constexpr float kCardInset = 8.0f;  // the goal rows' margin inside the card
+
 bool IsItem(const RectTransform* rect) {
     return rect && rect->gameObject()->GetComponent<game::ChallengeItemController>() != nullptr;
 }
@@ -30,6 +32,20 @@ void PlaceAtTop(RectTransform* rect, Vector2 at) {
     rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect->SetPivot({0.5f, 1.0f});
     rect->SetAnchoredPosition(at);
+}
+
+// The card sits under the connector band; its goal rows take its width.
+void SizeCard(game::ChallengeItemController& item, float width, float height) {
+    engine::Transform* goals = item.challengeAchievementContainer.get();
+    auto* card = goals && goals->parent() ? dynamic_cast<RectTransform*>(goals->parent()) : nullptr;
+    if (!card) return;
+    PlaceAtTop(card, {0.0f, -ChallengeMapLayout::kConnectorBand});
+    card->SetSizeDelta({width, height});
+    for (engine::Transform* child : goals->children()) {
+        auto* row = dynamic_cast<RectTransform*>(child);
+        if (row && child->gameObject()->GetComponent<game::ChallengeAchievementItemController>())
+            row->SetSizeDelta({width - 2 * kCardInset, row->sizeDelta().y});
+    }
 }
 
 int GoalRows(game::ChallengeItemController& item) {
@@ -89,11 +105,7 @@ float ChallengeMapLayout::PlaceItem(RectTransform* item, float width) {
     const float card = kCardHeader + rows * kGoalRowHeight + std::max(0, rows - 1) * kGoalSpacing + kCardPadding;
     const float own = kConnectorBand + card;
     item->SetSizeDelta({width, own});
-    if (engine::GameObject* cardObject = node->challengeAchievementContainer ? node->challengeAchievementContainer->parent()->gameObject() : nullptr)
-        if (auto* cardRect = cardObject->transformAs<RectTransform>()) {
-            PlaceAtTop(cardRect, {0.0f, -kConnectorBand});
-            cardRect->SetSizeDelta({std::min(width - 12.0f, kMaxCardWidth), card});
-        }
+    SizeCard(*node, std::min(width - 12.0f, kMaxCardWidth), card);
     RectTransform* next = Follower(item);
     if (!next) return own;
     PlaceAtTop(next, {0.0f, -(own + kLevelGap)});

@@ -107,7 +107,9 @@ void BuildItem(GameObject& root) {
 
     RectTransform* lock = ui::Stretched("Lock", card);
     ui::Image(lock, kDim, true);  // a locked node's goals cannot be opened
-    ui::Text(ui::Stretched("Mark", lock), "LOCKED", 26, kGold)->fontStyle = engine::FontStyle::Bold;
+    // Over the card's header, so the goals stay readable under the dim.
+    ui::Text(TopRect("Mark", lock, {0, -4}, {200, Layout::kCardHeader - 8}), "LOCKED", 24, kGold)->fontStyle =
+        engine::FontStyle::Bold;
     item->lockObject = lock->gameObject();
 
     RectTransform* bottom = ui::Rect("Bottom", rect, kBottom, {0, 0}, {6, Layout::kLevelGap});

@@ -42,7 +42,7 @@ void BaseChallenge::SetPlaying(std::shared_ptr<ChallengeAchievement> goal) {
 bool BaseChallenge::Match(const std::shared_ptr<IGameActivity>& activity) {
     const std::shared_ptr<ChallengeAchievement> goal = PlayingChallengeAchievement;
     if (!goal) return false;
-    const bool matched = goal->Match(activity);
+    const bool matched = goal->Match(activity.get());
     if (matched) {
         goal->PassByPlaying(id);
         const std::string challengeId = PlayingChallenge ? PlayingChallenge->id : id;

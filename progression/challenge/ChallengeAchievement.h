@@ -12,51 +12,40 @@
 
 #include "core/GameMode.h"
 #include "core/Song.h"
+#include "progression/achievements/BaseAchievement.h"
 
 namespace game {
 
-class BaseAchievementFilter;
-class IChallengeCheckerFilter;
-class IGameActivity;
-class IKeywordFilter;
-class MatchCondition;
-class MatchRecorder;
 class SongFilter;
 
-class ChallengeAchievement {
+class ChallengeAchievement : public BaseAchievement {
 public:
-    virtual ~ChallengeAchievement() = default;
-
-    std::string id;  // unique within its node; part of every store key
-    std::string title;  // may hold the keywords of the goal's song ("~songName~")
-    std::vector<std::shared_ptr<BaseAchievementFilter>> filters;  // the conditions, in order
     std::shared_ptr<SongFilter> songFilter;  // names the goal's song
     Difficulty difficultMode = Difficulty::normal;
     std::vector<GameMode> gameModes;  // empty: free play only
 
-    const std::string& Id() const { return id; }
-    // The title with the keyword filters (and the song's) applied in order.
-    std::string Title() const;
+    // The title with the keyword filters applied in order, the song's last.
+    std::string Title() override;
     // Every condition's description, one a line.
     std::string Description() const;
     std::string SongId() const;
     std::vector<GameMode> GameModes() const;
-    bool Show() const { return true; }
+    bool Show() const override { return true; }
+    std::string KindName() const override { return "ChallengeAchievement"; }
 
-    // A finished song meets every condition; every filter is asked, so counting ones count.
-    bool Match(const std::shared_ptr<IGameActivity>& activity);
-    bool IsBroke(const MatchRecorder& record);
-    std::string LiveUpdate(const MatchRecorder& record);
-    std::string EndUpdate(const std::shared_ptr<MatchCondition>& condition);
+    // A finished song meets every condition; every filter is asked, so counting ones count. A
+    // filter that cannot answer makes it no match.
+    bool Match(const IGameActivity* activity) override;
+    bool IsBroke(const MatchRecorder& record) const;
+    std::string LiveUpdate(const MatchRecorder& record) const;
+    std::string EndUpdate(const std::shared_ptr<MatchCondition>& condition) const;
 
     void PassByPlaying(const std::string& challengeId);
     void PassByAds(const std::string& challengeId);
     bool IsPassed(const std::string& challengeId) const;
     bool IsPassedByAds(const std::string& challengeId) const;
 
-private:
     std::vector<IChallengeCheckerFilter*> GetCheckerFilters() const;
-    std::vector<IKeywordFilter*> KeyworkFilters() const;
 };
 
 }  // namespace game

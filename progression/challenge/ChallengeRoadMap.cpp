@@ -8,7 +8,8 @@
 #include "engine/Resources.h"
 #include "progression/challenge/BaseChallenge.h"
 #include "progression/challenge/ChallengeAchievement.h"
-#include "progression/challenge/ChallengeFilterReader.h"
+#include "progression/filters/FilterReader.h"
+#include "progression/filters/SongFilter.h"
 
 namespace game {
 
@@ -130,9 +131,12 @@ std::shared_ptr<ChallengeAchievement> ChallengeRoadMap::ReadGoal(const JsonNode&
         }
         goal->gameModes.push_back(static_cast<GameMode>(value));
     }
-    goal->songFilter = ChallengeFilterReader::SongOf(Text(entry, "song"));
-    for (const JsonNode& filter : entry["filters"].Elements())
-        if (auto read = ChallengeFilterReader::Read(filter, where)) goal->filters.push_back(std::move(read));
+    goal->songFilter = std::make_shared<SongFilter>();
+    goal->songFilter->targetSpecificSong = true;
+    goal->songFilter->songId = Text(entry, "song");
+    if (goal->songFilter->songId.empty()) engine::Debug::LogError(where + " names no song");
+    static const FilterReader reader;
+    goal->filters = reader.ReadList(entry["filters"]);
     return goal;
 }
 

@@ -6,11 +6,11 @@
 //       { "id": "warm-up", "kind": "general", "next": ["night-ride", "sky-fork"],
 //         "goals": [ { "id": "no-miss", "title": "No miss on ~songName~",
 //                      "song": "demo-sunrise", "difficulty": "normal", "gameModes": [0],
-//                      "filters": [ { "type": "MissFilter", "totalMiss": 0, "compareModes": 1 } ] } ] } ] }
+//                      "filters": [ { "kind": "MissFilter", "totalMiss": 0, "compareModes": "LESS_THAN" } ] } ] } ] }
 //
 // `kind` is "general" (the default) or "empty" (a node no song passes); `next` names nodes of the
 // same file; `difficulty` is "easy", "normal" (the default) or "hard"; `gameModes` are mode
-// numbers (none: free play). Filters are read by ChallengeFilterReader.
+// numbers (none: free play). Filters are read by the achievements' FilterReader.
 //
 // Ids are joined with "_" into store keys, so an id holding "_" is refused, as is an empty or
 // repeated one: such a node or goal is left out with an error line. A name in `next` that is no
