@@ -10,6 +10,7 @@
 #include "content/prefabs/StagePrefabs.h"
 #include "content/prefabs/StoryPrefabs.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/ChallengeScenes.h"
 #include "content/scenes/ChartCheckScene.h"
 #include "content/scenes/FreePlayScene.h"
 #include "content/scenes/GameResultScene.h"
@@ -24,6 +25,7 @@
 #include "core/SceneController.h"
 #include "engine/Resources.h"
 #include "menus/GameIntroDataConfig.h"
+#include "progression/challenge/ChallengeRoadMap.h"
 #include "services/AdsData.h"
 
 namespace content {
@@ -34,6 +36,7 @@ void RegisterDataAssets() {
     engine::Resources::RegisterLoader<game::SongData>(&game::SongData::LoadResource);
     engine::Resources::RegisterLoader<game::AdsData>(&game::AdsData::LoadResource);
     engine::Resources::RegisterLoader<game::GameIntroDataConfig>(&game::GameIntroDataConfig::LoadResource);
+    engine::Resources::RegisterLoader<game::ChallengeRoadMap>(&game::ChallengeRoadMap::LoadResource);
 }
 
 }  // namespace
@@ -59,6 +62,7 @@ void RegisterAll() {
     RegisterStageTestScene();
     RegisterGameScene();
     RegisterGameResultScene();
+    RegisterChallengeScenes();
     RegisterSwitchTestScenes();
 }
 

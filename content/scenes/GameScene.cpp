@@ -62,7 +62,13 @@ void AttachHud(game::GameController& match, engine::Transform* canvas) {
     BindButtons(ui->gWeekClear.get(), HudPrefabs::kWeekClearButton, &match, "OnBtnClearWeekClick");
 }
 
-void BuildGame() {
+game::GameController* AddPlainMatch(GameObject* root) { return root->AddComponent<game::GameController>(); }
+
+void BuildGame() { BuildMatchScene(&AddPlainMatch); }
+
+}  // namespace
+
+game::GameController* BuildMatchScene(MatchFactory addMatch) {
     // Nothing of the scene shows before the match's set-up is done: the loading screen covers it,
     // whichever way the scene was entered, and the set-up ends it.
     if (game::SceneLoading* loading = game::SceneLoading::Instance(); loading && !loading->IsShown())
@@ -76,7 +82,7 @@ void BuildGame() {
     camera->backgroundColor = engine::Color(0.05f, 0.04f, 0.1f);
 
     GameObject* root = GameObject::Create("GameController");
-    auto* match = root->AddComponent<game::GameController>();
+    game::GameController* match = addMatch(root);
     auto* statics = root->AddComponent<game::GameStatic>();
     statics->currentScreen = game::ScreenKind::GAME_SCREEN;
     statics->gameController = match;
@@ -115,7 +121,10 @@ void BuildGame() {
     PlaceAchievementHandler(BuildAchievementNotifications(hud->transform()));
     // The lead-in of a lost song: it shows what caused the loss before the revive offer.
     GameObject::Create("PreGameOver")->AddComponent<game::PreGameOverController>();
+    return match;
 }
+
+namespace {
 
 // Starts the song once the play state has started over its catalogue.
 class PlaySongStarter : public engine::ComponentOf<PlaySongStarter> {

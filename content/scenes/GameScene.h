@@ -2,6 +2,13 @@
 
 #include "content/prefabs/StagePrefabs.h"
 
+namespace engine {
+class GameObject;
+}
+namespace game {
+class GameController;
+}
+
 namespace content {
 
 // "Game": the scene of a song. The match controller with its scene references: the stage root,
@@ -13,6 +20,11 @@ namespace content {
 // "PlaySong": starts the demo song "demo-sunrise" on normal in free play and opens "Game"; a
 // headless run of it plays the song's notes from spawn to the tap line.
 void RegisterGameScene();
+
+// Builds the game scene around the match controller that `addMatch` puts on the scene's
+// "GameController" object (a mode's own controller), and answers it.
+using MatchFactory = game::GameController* (*)(engine::GameObject* root);
+game::GameController* BuildMatchScene(MatchFactory addMatch);
 
 // Where the scene puts things, in world units.
 constexpr float kLaneRunDistance = 10.0f;                      // from a lane anchor down to the tap line
