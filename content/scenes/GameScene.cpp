@@ -7,6 +7,7 @@
 #include "chart/MusicController.h"
 #include "chart/MusicPlayer.h"
 #include "content/prefabs/HudPrefabs.h"
+#include "content/prefabs/LuckyItemPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/RatingTextPrefabs.h"
@@ -111,6 +112,7 @@ void BuildGame() {
         engine::Instantiate(popup, hud->transform());
     // The lead-in of a lost song: it shows what caused the loss before the revive offer.
     GameObject::Create("PreGameOver")->AddComponent<game::PreGameOverController>();
+    PlaceLuckyItems();
 }
 
 // Starts the song once the play state has started over its catalogue.

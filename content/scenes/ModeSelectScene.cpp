@@ -11,6 +11,7 @@
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/SettingsPanel.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/EventScene.h"
 #include "core/SceneController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -263,6 +264,9 @@ void BuildModeSelect() {
     AddLocker<game::ChallengeModeLocker>(
         Entry("Challenge", menu, {160, -790}, size, "CHALLENGE", kLavender, controller, "OnChallengeMenuClicked"),
         warning);
+
+    Entry("Event", menu, {0, -920}, {400, 110}, "SUMMER JAM EVENT", kGold, controller, "OnClickEvent",
+          engine::Value(std::string(EventScene::kDemoEventId)));
 
     controller->weekSelect = BuildStoryPanel(canvas->transform(), controller, picker);
     // The picker sits above the story panel too.

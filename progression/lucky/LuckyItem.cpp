@@ -51,7 +51,7 @@ engine::Vector3 LuckyItem::ParkingPoint() {
     engine::Camera* camera = engine::Camera::main();
     const float width = static_cast<float>(engine::Screen::width());
     float row = static_cast<float>(engine::Screen::height()) * 0.5f;
-    GameController* match = SceneMatch();
+    GameController* match = GameController::THIS.get();
     if (HealthBar* bar = match ? match->healthBar.get() : nullptr) {
         engine::Canvas* canvas = bar->GetComponentInParent<engine::Canvas>();
         engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;

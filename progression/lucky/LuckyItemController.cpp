@@ -44,7 +44,7 @@ void LuckyItemController::GetLuckyItemActivating(std::vector<LuckyItem*>& into) 
 }
 
 int LuckyStarItemController::GetActivationChance() const {
-    GameController* match = SceneMatch();
+    GameController* match = GameController::THIS.get();
     HealthBar* bar = match ? match->healthBar.get() : nullptr;
     if (!bar || bar->MAX_HEALTH <= 0.0f) return 0;
     const float percent = bar->currentHealth * 100.0f / bar->MAX_HEALTH;

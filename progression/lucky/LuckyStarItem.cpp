@@ -22,14 +22,14 @@ constexpr float kLowParkingDrop = 0.8f;
 }  // namespace
 
 float LuckyStarItem::LaneX(int lane) {
-    GameController* match = SceneMatch();
+    GameController* match = GameController::THIS.get();
     if (!match || lane < 0 || lane >= static_cast<int>(match->defaulBoxPos.size())) return 0.0f;
     engine::Transform* anchor = match->defaulBoxPos[static_cast<size_t>(lane)].get();
     return anchor ? anchor->position().x : 0.0f;
 }
 
 void LuckyStarItem::Start() {
-    GameController* match = SceneMatch();
+    GameController* match = GameController::THIS.get();
     if (!match) return;
     if (MusicController* clock = match->musicController.get()) {
         beatSource_ = clock;

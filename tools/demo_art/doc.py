@@ -140,6 +140,10 @@ def _ui() -> str:
 `UI/combo/`, the pause button) and the panels and buttons of the menus. Panels are see-through
 and have a coloured header band where the title text goes; the text itself is drawn by the engine.
 The 9-slice borders are listed in the file table; give them to `Sprite::Create` as the border.
+
+`UI/lucky/` holds the lucky star that drops during a song and the lucky-star boost item (unlit
+until tapped, lit while active) with the hand that points at it; `UI/boost/` one icon per boost
+button; `UI/reward/` one badge per kind of week-event reward.
 """
 
 
