@@ -2,6 +2,7 @@
 
 #include "content/prefabs/CharacterPrefabs.h"
 #include "content/prefabs/HudPrefabs.h"
+#include "content/prefabs/LuckyItemPrefabs.h"
 #include "content/prefabs/LoadingOverlayPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
@@ -12,6 +13,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChallengeScenes.h"
 #include "content/scenes/ChartCheckScene.h"
+#include "content/scenes/EventScene.h"
 #include "content/scenes/FreePlayScene.h"
 #include "content/scenes/GameResultScene.h"
 #include "content/scenes/GameScene.h"
@@ -47,12 +49,14 @@ void RegisterAll() {
     RegisterPopupPrefabs();
     RegisterRatingTextPrefabs();
     RegisterHudPrefabs();
+    RegisterLuckyItemPrefabs();
     RegisterSettingsPanel();
     RegisterBootScene();
     RegisterHomeScene();
     RegisterLauncherScene();
     RegisterFreePlayScene();
     RegisterModeSelectScene();
+    RegisterEventScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
     RegisterCharacterPrefabs();

@@ -13,6 +13,7 @@
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
 #include "core/GameStatics.h"
+#include "core/GameModifiers.h"
 #include "core/LevelController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -23,6 +24,7 @@
 #include "presentation/GameUI.h"
 #include "presentation/audio/AudioManager2.h"
 #include "presentation/widgets/HealthBarAnimation.h"
+#include "progression/lucky/LuckyItemManager.h"
 #include "services/AdsManager.h"
 
 namespace game {
@@ -215,6 +217,14 @@ engine::Routine GameController::CountdownCor(float delay, bool resume) {
     }
     if (MusicController* clock = musicController.get()) clock->PlayMusic();
     ApplyLuckyStarBoost();
+}
+
+void GameController::ApplyLuckyStarBoost() {
+    if (!GameModifiers::luckyStar) return;
+    LuckyItemManager* lucky = LuckyItemManager::ins.get();
+    if (!lucky) return;
+    lucky->GenerateLuckyItem(LuckyItemType::LuckyStarItemBoost);
+    GameModifiers::luckyStar = false;
 }
 
 engine::Routine GameController::IntroZoomCor() {

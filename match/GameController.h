@@ -371,8 +371,8 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     float GetPerfectPercent() const;
     int GetTopPercent() const;
     void countBoxPass(bool isPlayer);
-    // The lucky-star boost needs the lucky-item service, which this game does not have yet.
-    virtual void ApplyLuckyStarBoost() {}
+    // The bought lucky-star boost brings its item out once, when the music starts.
+    virtual void ApplyLuckyStarBoost();
     virtual void TruePressButton(bool isOpponent);
     virtual void HandleTouchSuccessNote(BoxBase* box);
     virtual void HandleEndTouchSuccessNote(BoxBase*) {}

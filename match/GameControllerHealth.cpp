@@ -14,6 +14,7 @@
 #include "match/GameController.h"
 #include "presentation/GameUI.h"
 #include "presentation/PreGameOverController.h"
+#include "progression/lucky/LuckyItemManager.h"
 
 namespace game {
 
@@ -27,9 +28,9 @@ void GameController::MissPressButton(int lane, bool withUpperLine) {
     PlayTouchAnim(lane, withUpperLine);
     // While the tutorial waits for the note it points at, a tap beside it is a try, not a miss.
     if (gameState == GameState::PAUSE_TUTORIAL) return;
-    // With the ghost-tap boost (or a lucky shield, which needs the lucky-item service this game
-    // does not have yet) a wrong press costs nothing at all.
+    // With the ghost-tap boost or a lucky shield a wrong press costs nothing at all.
     if (GameModifiers::ghostTap) return;
+    if (LuckyItemManager* lucky = LuckyItemManager::ins.get(); lucky && lucky->IsNotLoseHpWhenTouchWrong()) return;
     int damage = 0;
     if (damageReceivedWhenMissNote > 0.0f) damage = engine::Mathf::TruncToInt(damageReceivedWhenMissNote);
     else if (MapData* stage = mapData.get()) damage = stage->hpReduceWhenPressWrong;
@@ -57,9 +58,11 @@ void GameController::ApplyMiss(int lane, int damage) {
 
 void GameController::DecreaseHP(float damage) {
     if (notDie || IsUnDying()) return;
-    // A lucky-item shield would hold the loss back here, and a loss could bring a lucky star; both
-    // need the lucky-item service.
+    LuckyItemManager* lucky = LuckyItemManager::ins.get();
+    if (lucky && lucky->IsNotLoseHpWhenMissNote()) return;
     if (HealthBar* bar = healthBar.get()) bar->Decrease(damage);
+    // A loss may bring a lucky star down (asked after the bar, so its chance reads the new health).
+    if (damage > 0.0f && lucky) lucky->GenerateLuckyItem(LuckyItemType::LuckyStar);
 }
 
 bool GameController::IsUnDying() const {

@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/Transform.h"
 #include "match/GameController.h"
+#include "progression/lucky/LuckyItemManager.h"
 #include "platform/Haptics.h"
 #include "presentation/GameUI.h"
 #include "presentation/ratings/TextScoreBonusEffect.h"
@@ -124,8 +125,12 @@ int GameController::GetScoreTouchedBonus(RatingKind rating) const {
     }
 }
 
-// Lucky items would boost the points here; without their service the points go in unchanged.
-void GameController::AddScore(int points) { updateScore(score + points); }
+// Active lucky items raise the points by their factor, truncated.
+void GameController::AddScore(int points) {
+    if (LuckyItemManager* lucky = LuckyItemManager::ins.get())
+        points = static_cast<int>(static_cast<float>(points) * lucky->GetScoreBoost());
+    updateScore(score + points);
+}
 
 void GameController::updateScore(int value) {
     score = value;

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "match/GameController.h"
+#include "progression/lucky/LuckyItemManager.h"
 
 namespace game {
 
@@ -262,8 +263,14 @@ void GameController::HoldBox(BoxBase* box, int, engine::Vector3) {
 }
 
 void GameController::HandleEmptyTap(engine::Vector2 finger, const std::vector<engine::Ref<engine::GameObject>>& held) {
-    // The lucky items of the scene would take the tap first; this game has none yet.
     if (!held.empty() || !IsPressLine(finger.y)) return;
+    // A lucky item on the tap line takes the tap first, and then it costs nothing.
+    if (LuckyItemManager* lucky = LuckyItemManager::ins.get()) {
+        if (lucky->HandleTouch({finger.x, LineY(isNoteDownToUp), 0.0f}, isNoteDownToUp)) {
+            PlayTouchAnim(GetLanePress(finger.x), isNoteDownToUp);
+            return;
+        }
+    }
     const int lane = GetLanePress(finger.x);
     matchRecorder().OnPressedLane(lane);
     if (lane >= 0 && lane < static_cast<int>(defaulBoxPos.size()) &&

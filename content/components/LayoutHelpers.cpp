@@ -32,6 +32,9 @@ void VerticalStack::Arrange() {
         rt->SetAnchoredPosition({0.0f, -y});
         y += rt->size().y + spacing;
     }
+    if (!fitHeight) return;
+    if (auto* own = gameObject()->transformAs<RectTransform>())
+        own->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, std::max(0.0f, y - spacing));
 }
 
 void HorizontalStack::LateUpdate() { Arrange(); }

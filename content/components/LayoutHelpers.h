@@ -15,10 +15,12 @@ public:
     void Fit();
 };
 
-// Places its active children one under the other from its top edge, `spacing` apart.
+// Places its active children one under the other from its top edge, `spacing` apart; with
+// `fitHeight` it takes the height they need (the content of a vertical scroll view).
 class VerticalStack : public engine::ComponentOf<VerticalStack> {
 public:
     float spacing = 12.0f;
+    bool fitHeight = false;
     void LateUpdate() override;
     void Arrange();
 };

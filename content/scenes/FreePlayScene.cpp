@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/components/LayoutHelpers.h"
+#include "content/prefabs/BoostPrefabs.h"
 #include "content/prefabs/MenuLook.h"
 #include "content/prefabs/PanelParts.h"
 #include "content/prefabs/PopupPrefabs.h"
@@ -320,6 +321,8 @@ void BuildFreePlay() {
     templates->gameObject()->SetActive(false);
     list->songTemplate = MakeSongRow(templates);
     list->textNoticeSongTemplate = MakeNoticeRow(templates);
+    // The boosts for the next song sit in the band under the list.
+    BuildBoostBar(canvas->transform(), {0.5f, 0}, {0, kListBottom / 2});
 
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, canvas->transform());

@@ -8,6 +8,7 @@
 #include "chart/MusicPlayer.h"
 #include "content/prefabs/AchievementPrefabs.h"
 #include "content/prefabs/HudPrefabs.h"
+#include "content/prefabs/LuckyItemPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/RatingTextPrefabs.h"
@@ -121,6 +122,7 @@ game::GameController* BuildMatchScene(MatchFactory addMatch) {
     PlaceAchievementHandler(BuildAchievementNotifications(hud->transform()));
     // The lead-in of a lost song: it shows what caused the loss before the revive offer.
     GameObject::Create("PreGameOver")->AddComponent<game::PreGameOverController>();
+    PlaceLuckyItems();
     return match;
 }
 

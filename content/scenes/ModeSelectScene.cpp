@@ -12,6 +12,7 @@
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/SettingsPanel.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/EventScene.h"
 #include "core/SceneController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -270,6 +271,8 @@ void BuildModeSelect() {
         BuildAchievementList(canvas->transform(), game::AchievementCollection::LoadDefault());
     Entry(AchievementPrefabs::kOpenButton, menu, {0, -920}, {620, 100}, "ACHIEVEMENTS", kGold, achievements,
           "ShowAchievementList");
+    Entry("Event", menu, {0, -1045}, {400, 110}, "SUMMER JAM EVENT", kGold, controller, "OnClickEvent",
+          engine::Value(std::string(EventScene::kDemoEventId)));
 
     controller->weekSelect = BuildStoryPanel(canvas->transform(), controller, picker);
     // The picker sits above the story panel too.

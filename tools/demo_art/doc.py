@@ -145,6 +145,10 @@ The 9-slice borders are listed in the file table; give them to `Sprite::Create` 
 the letter tile and one image per letter in `letters/` (`A_0.png` .. `Y_0.png` for the letters of
 the stroke alphabet, `1QUESTION_0.png` for the question mark); the puzzle finds a letter's images
 by the start of their names. `UI/dialogue_box.png` is the story dialogue box.
+
+`UI/lucky/` holds the lucky star that drops during a song and the lucky-star boost item (unlit
+until tapped, lit while active) with the hand that points at it; `UI/boost/` one icon per boost
+button; `UI/reward/` one badge per kind of week-event reward.
 """
 
 
