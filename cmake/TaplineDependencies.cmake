@@ -13,9 +13,10 @@ find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+# The project's backend program serves over cpp-httplib; the tests answer from loopback servers too.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(TAPLINE_BUILD_TESTS)
   find_package(GTest REQUIRED)
-  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   find_package(OpenSSL REQUIRED)  # the web tests sign a certificate of their own
 endif()
 if(TAPLINE_BUILD_BENCH)
