@@ -15,6 +15,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/LauncherScene.h"
+#include "content/scenes/LeaderboardScene.h"
 #include "content/scenes/ModeSelectScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StageTestScene.h"
@@ -49,6 +50,7 @@ void RegisterAll() {
     RegisterLauncherScene();
     RegisterFreePlayScene();
     RegisterModeSelectScene();
+    RegisterLeaderboardScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
     RegisterCharacterPrefabs();

@@ -5,6 +5,7 @@
 #include "content/components/BeatBounce.h"
 #include "content/components/WeekOpponentPortrait.h"
 #include "content/components/LayoutHelpers.h"
+#include "content/prefabs/CloudForms.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/MenuLook.h"
 #include "content/prefabs/PanelParts.h"
@@ -35,6 +36,7 @@
 #include "presentation/widgets/ButtonSounds.h"
 #include "presentation/widgets/HighScore.h"
 #include "presentation/widgets/ObjectSwitches.h"
+#include "progression/LeaderboardController.h"
 #include "progression/WeekProgressionUI.h"
 
 namespace content {
@@ -201,17 +203,6 @@ game::WeekSelect* BuildStoryPanel(Transform* canvas, game::ModeSelectController*
     return week;
 }
 
-game::SomethingWentWrong* BuildWarning(Transform* canvas) {
-    RectTransform* root = ui::Stretched("ModeWarning", canvas);
-    ui::Image(root, kDim, true);
-    auto* warning = root->gameObject()->AddComponent<game::SomethingWentWrong>();
-    SlicedImage(ui::Rect("Card", root, kCentre, {0, 0}, {620, 380}), "popup", Color::white());
-    warning->txtContent = parts::Label("Text", root, "", 28, kCentre, {0, 40}, {560, 260}, kInk);
-    parts::OnClick(parts::CaptionButton("Ok", root, "OK", kCentre, {0, -130}, {220, 80}, true), warning, "Hide");
-    root->gameObject()->SetActive(false);
-    return warning;
-}
-
 void BuildExitPopup(Transform* canvas) {
     GameObject* host = GameObject::Create("ExitGame", canvas);
     host->AddComponent<RectTransform>();
@@ -241,7 +232,7 @@ void BuildModeSelect() {
     game::SelectMode* picker = DifficultyPicker(canvas->transform(), {0, -230});
     controller->selectMode = picker;
 
-    game::SomethingWentWrong* warning = BuildWarning(canvas->transform());
+    game::SomethingWentWrong* warning = forms::WarningPanel(canvas->transform(), "ModeWarning");
     Transform* menu = canvas->transform();
     const Vector2 size{300, 110};
     Entry("StoryMode", menu, {-160, -400}, size, "STORY", kGold, controller, "OnClickStoryMode");
@@ -263,6 +254,13 @@ void BuildModeSelect() {
     AddLocker<game::ChallengeModeLocker>(
         Entry("Challenge", menu, {160, -790}, size, "CHALLENGE", kLavender, controller, "OnChallengeMenuClicked"),
         warning);
+
+    // The online entries: the story board and the support screen (both only while online calls are on).
+    engine::Button* board = Entry("Leaderboard", menu, {-160, -920}, size, "LEADERBOARD", kGold, nullptr, nullptr);
+    auto* opener = board->gameObject()->AddComponent<game::LeaderboardButtonController>();
+    opener->leaderboardBackgroundColor = kGold;
+    parts::OnClick(board, opener, "OnClicked");
+    forms::SupportScreen(menu, {160, -920});
 
     controller->weekSelect = BuildStoryPanel(canvas->transform(), controller, picker);
     // The picker sits above the story panel too.

@@ -84,7 +84,7 @@ void LeaderboardClient::GetGameModeLeaderboard(const GetGameModeLeaderboardReque
                                                Failed onFailed) {
     Call call{[url = baseUrl() + "/", query = request.ToQuery(), headers = TokenHeader()](
                   IHttpTransport& t, std::shared_ptr<HttpResult> out) { return t.Get(url, headers, query, out); },
-              true, true};
+              true, false};  // the players' ids are device identifiers
     SendRequest<GetGameModeLeaderboardResponse>(std::move(call), std::move(onSuccess), std::move(onFailed));
 }
 
@@ -92,7 +92,7 @@ void LeaderboardClient::PostGameModeScore(const PostGameModeScoreRequest& reques
                                           std::function<void(PostGameModeScoreResponse)> onSuccess, Failed onFailed) {
     Call call{[url = baseUrl() + "/player", body = request.ToJson(), headers = TokenHeader()](
                   IHttpTransport& t, std::shared_ptr<HttpResult> out) { return t.PostJson(url, body, headers, out); },
-              true, true};
+              true, false};
     SendRequest<PostGameModeScoreResponse>(std::move(call), std::move(onSuccess), std::move(onFailed));
 }
 

@@ -9,7 +9,8 @@
 //   It ends in exactly one callback: onFailed on a transport error or timeout, on an answer
 //   that is not JSON, and on a status of 400 or more when the operation says so; otherwise
 //   onSuccess with the answer read into its record (missing members keep their defaults).
-// - Answers that may hold personal data (the supporter's) are never logged.
+// - Answers that may hold personal data (the supporter's e-mail, the boards' device ids) are
+//   never logged; only the banner list is.
 
 #include <functional>
 #include <memory>

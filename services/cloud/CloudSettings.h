@@ -1,6 +1,6 @@
 #pragma once
 // Where the cloud clients send their requests and the token each one carries, taken from the
-// data folder's online settings on first use. A missing address leaves that client offline: its
+// data folder's online.json (services/OnlineConfig.h) when a client is made. A missing address leaves that client offline: its
 // calls fail at once (logged once per client), so every screen goes on.
 
 #include <string>
@@ -17,7 +17,7 @@ struct CloudSettings {
     static const CloudSettings& Current();
     // Puts settings in place (tests); the next Current answers them.
     static void Use(CloudSettings settings);
-    // Forgets them: the next Current reads the data folder again.
+    // Forgets them: Current answers online.json's again.
     static void Reset();
 };
 
