@@ -19,6 +19,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/LauncherScene.h"
+#include "content/scenes/LeaderboardScene.h"
 #include "content/scenes/ModeSelectScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/StageTestScene.h"
@@ -57,6 +58,7 @@ void RegisterAll() {
     RegisterFreePlayScene();
     RegisterModeSelectScene();
     RegisterEventScene();
+    RegisterLeaderboardScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
     RegisterCharacterPrefabs();

@@ -74,9 +74,9 @@ void ResultPanelRules::PostStoryScoreWhenDue() {
     if (!song || song->week < 1) return;
     const DataTransaction* handover = DataTransaction::instance.get();
     const int topPercent = handover ? handover->topPercent : 0;
-    IGameModeLeaderboard& board = LeaderboardService::Instance().GetGameModeLeaderboard(GameMode::StoryMode);
-    if (topPercent > kLeaderboardTopPercent && board.Players().empty()) return;
-    board.PostScore(level->GetHighScore(level->currentScore, song->id), nullptr, nullptr);
+    auto board = LeaderboardService::Instance().GetGameModeLeaderboard(GameMode::StoryMode);
+    if (topPercent > kLeaderboardTopPercent && board->Players().empty()) return;
+    board->PostScore(level->GetHighScore(level->currentScore, song->id), nullptr, nullptr);
 }
 
 void ResultPanelRules::SettleNextSong(LevelController& level, const Song& next) {

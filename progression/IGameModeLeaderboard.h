@@ -1,28 +1,29 @@
 #pragma once
-// One game mode's leaderboard as the result and game-over panels see it: the loaded top players
-// and the posting of the player's score.
+// One game mode's online leaderboard: its cached top players, loading them and posting the
+// player's score. The records of the players are the cloud clients' (services/cloud/GamePlayer.h).
 
 #include <functional>
-#include <string>
 #include <vector>
 
-namespace game {
+#include "core/GameMode.h"
+#include "services/cloud/GamePlayer.h"
 
-struct LeaderboardPlayer {
-    std::string name;
-    int score = 0;
-};
+namespace game {
 
 class IGameModeLeaderboard {
 public:
     using Action = std::function<void()>;
+    using PlayersAction = std::function<void(const std::vector<LeaderboardPlayer>&)>;
 
     virtual ~IGameModeLeaderboard() = default;
-    // The loaded top players, highest score first; empty until the board has been loaded.
+    virtual GameMode GetGameMode() const = 0;
+    // The cached top players, highest score first; empty until loaded or posted to.
     virtual const std::vector<LeaderboardPlayer>& Players() const = 0;
-    // Posts the score unless the stored best of the mode is at least as high, or the loaded list
+    // From the cache when it holds players, else from the backend; either action may be none.
+    virtual void LoadLeaderboard(PlayersAction onSuccess, Action onFailed) = 0;
+    // Posts the score unless the stored best of the mode is at least as high, or the cached board
     // shows it would not enter; either action may be none.
-    virtual void PostScore(int score, Action onSuccess, Action onFailure) = 0;
+    virtual void PostScore(int score, PlayersAction onSuccess, Action onFailed) = 0;
 };
 
 }  // namespace game

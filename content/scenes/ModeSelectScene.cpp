@@ -6,6 +6,7 @@
 #include "content/prefabs/AchievementPrefabs.h"
 #include "content/components/WeekOpponentPortrait.h"
 #include "content/components/LayoutHelpers.h"
+#include "content/prefabs/CloudForms.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/MenuLook.h"
 #include "content/prefabs/PanelParts.h"
@@ -37,6 +38,7 @@
 #include "presentation/widgets/ButtonSounds.h"
 #include "presentation/widgets/HighScore.h"
 #include "presentation/widgets/ObjectSwitches.h"
+#include "progression/LeaderboardController.h"
 #include "progression/WeekProgressionUI.h"
 #include "progression/achievements/AchievementCenterController.h"
 
@@ -204,17 +206,6 @@ game::WeekSelect* BuildStoryPanel(Transform* canvas, game::ModeSelectController*
     return week;
 }
 
-game::SomethingWentWrong* BuildWarning(Transform* canvas) {
-    RectTransform* root = ui::Stretched("ModeWarning", canvas);
-    ui::Image(root, kDim, true);
-    auto* warning = root->gameObject()->AddComponent<game::SomethingWentWrong>();
-    SlicedImage(ui::Rect("Card", root, kCentre, {0, 0}, {620, 380}), "popup", Color::white());
-    warning->txtContent = parts::Label("Text", root, "", 28, kCentre, {0, 40}, {560, 260}, kInk);
-    parts::OnClick(parts::CaptionButton("Ok", root, "OK", kCentre, {0, -130}, {220, 80}, true), warning, "Hide");
-    root->gameObject()->SetActive(false);
-    return warning;
-}
-
 void BuildExitPopup(Transform* canvas) {
     GameObject* host = GameObject::Create("ExitGame", canvas);
     host->AddComponent<RectTransform>();
@@ -244,7 +235,7 @@ void BuildModeSelect() {
     game::SelectMode* picker = DifficultyPicker(canvas->transform(), {0, -230});
     controller->selectMode = picker;
 
-    game::SomethingWentWrong* warning = BuildWarning(canvas->transform());
+    game::SomethingWentWrong* warning = forms::WarningPanel(canvas->transform(), "ModeWarning");
     Transform* menu = canvas->transform();
     const Vector2 size{300, 110};
     Entry("StoryMode", menu, {-160, -400}, size, "STORY", kGold, controller, "OnClickStoryMode");
@@ -267,11 +258,18 @@ void BuildModeSelect() {
         Entry("Challenge", menu, {160, -790}, size, "CHALLENGE", kLavender, controller, "OnChallengeMenuClicked"),
         warning);
 
+    // The online entries: the story board and the support screen (both only while online calls are on).
+    engine::Button* board = Entry("Leaderboard", menu, {-160, -920}, size, "LEADERBOARD", kGold, nullptr, nullptr);
+    auto* opener = board->gameObject()->AddComponent<game::LeaderboardButtonController>();
+    opener->leaderboardBackgroundColor = kGold;
+    parts::OnClick(board, opener, "OnClicked");
+    forms::SupportScreen(menu, {160, -920});
+
     game::AchievementCenterController* achievements =
         BuildAchievementList(canvas->transform(), game::AchievementCollection::LoadDefault());
-    Entry(AchievementPrefabs::kOpenButton, menu, {0, -920}, {620, 100}, "ACHIEVEMENTS", kGold, achievements,
+    Entry(AchievementPrefabs::kOpenButton, menu, {-160, -1050}, size, "ACHIEVEMENTS", kGold, achievements,
           "ShowAchievementList");
-    Entry("Event", menu, {0, -1045}, {400, 110}, "SUMMER JAM EVENT", kGold, controller, "OnClickEvent",
+    Entry("Event", menu, {160, -1050}, size, "SUMMER JAM EVENT", kGold, controller, "OnClickEvent",
           engine::Value(std::string(EventScene::kDemoEventId)));
 
     controller->weekSelect = BuildStoryPanel(canvas->transform(), controller, picker);

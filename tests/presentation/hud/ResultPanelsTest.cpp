@@ -54,12 +54,14 @@ class CountingScene : public engine::ComponentOf<CountingScene, game::GameResult
 class CountingBoard : public game::IGameModeLeaderboard {
   public:
     explicit CountingBoard(bool loaded) {
-        if (loaded) players.push_back({"top", 1000});
+        if (loaded) players.push_back({{"top", "", ""}, 1000});
     }
     std::vector<game::LeaderboardPlayer> players;
     std::vector<int> posted;
+    GameMode GetGameMode() const override { return GameMode::StoryMode; }
     const std::vector<game::LeaderboardPlayer>& Players() const override { return players; }
-    void PostScore(int score, Action, Action) override { posted.push_back(score); }
+    void LoadLeaderboard(PlayersAction, Action) override {}
+    void PostScore(int score, PlayersAction, Action) override { posted.push_back(score); }
 };
 
 engine::GameObject* Button(const char* name, engine::GameObject* parent) {
@@ -339,9 +341,9 @@ TEST_F(ResultPanelsTest, AStoryScoreIsPostedFromWeekOneWhenInTheTopFivePercentOr
         EXPECT_EQ(board->posted, c.posted ? (std::vector<int>{777, 777}) : std::vector<int>{})
             << "both panels post the run's best";
     }
-    // Without a backend the board is empty and posts nowhere.
+    // A fresh story board has nothing cached.
     game::LeaderboardService::Instance().Clear();
-    EXPECT_TRUE(game::LeaderboardService::Instance().GetGameModeLeaderboard(GameMode::StoryMode).Players().empty());
+    EXPECT_TRUE(game::LeaderboardService::Instance().GetGameModeLeaderboard(GameMode::StoryMode)->Players().empty());
 }
 
 TEST_F(ResultPanelsTest, TheGameOverPanelOffersReplayOrUnlockByModeAndReplaysOncePerDoubleTap) {
