@@ -113,7 +113,7 @@ void GameController::ApplySpeedChange() {
             BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr;
             if (!box || box->isTouched) continue;
             engine::Vector3 p = box->transform()->localPosition();
-            p.y = isNoteDownToUp ? upY - (t + box->noteStartTime) * boxSpeed - box->sizeY + GameConfig::boxSize
+            p.y = box->isNoteDownToUp ? upY - (t + box->noteStartTime) * boxSpeed - box->sizeY + GameConfig::boxSize
                                  : downY + (t + box->noteStartTime) * boxSpeed;
             box->transform()->SetLocalPosition(p);
         }
@@ -397,7 +397,10 @@ BoxBase* GameController::SpawnBox(float T, int num, float L, float speed, float 
     if (batchIndex == 0) batchFirstBox = nullptr;
     if (generatedNoteCount != 0) {
         z = stage && stage->videoPlayer ? -2.0f : 0.0f;
-        if (engine::Transform* first = batchFirstBox.get()) y = first->localPosition().y;
+        // A row's notes share its height within one container; in the two-player match a row may
+        // hold notes of both streams.
+        engine::Transform* first = batchFirstBox.get();
+        if (first && first->parent() == obj->transform()->parent()) y = first->localPosition().y;
     }
     if (!batchFirstBox) batchFirstBox = obj->transform();
 
