@@ -269,6 +269,9 @@ void BuildGameHud(GameObject& root, bool twoPlayers) {
     hud->gGameResult = BuildSongClearPanel(rect);
 }
 
+void BuildPlainHud(GameObject& root) { BuildGameHud(root, false); }
+void BuildTwoJondalHud(GameObject& root) { BuildGameHud(root, true); }
+
 // --- The result scene's panels ------------------------------------------------------------------
 
 void BuildSongResult(GameObject& root) {
@@ -349,9 +352,8 @@ void BindButtons(GameObject* root, const std::string& name, engine::Component* t
 }
 
 void RegisterHudPrefabs() {
-    engine::Resources::RegisterPrefab(HudPrefabs::kGameHud, [](GameObject& root) { BuildGameHud(root, false); });
-    engine::Resources::RegisterPrefab(HudPrefabs::kGameHudTwoJondal,
-                                      [](GameObject& root) { BuildGameHud(root, true); });
+    engine::Resources::RegisterPrefab(HudPrefabs::kGameHud, BuildPlainHud);
+    engine::Resources::RegisterPrefab(HudPrefabs::kGameHudTwoJondal, BuildTwoJondalHud);
     engine::Resources::RegisterPrefab(HudPrefabs::kSongResult, BuildSongResult);
     engine::Resources::RegisterPrefab(HudPrefabs::kGameOver, BuildResultGameOver);
     engine::Resources::RegisterPrefab(HudPrefabs::kWeekClear, BuildResultWeekClear);

@@ -64,6 +64,28 @@ void AttachHud(game::GameController& match, engine::Transform* canvas, const cha
     BindButtons(ui->gWeekClear.get(), HudPrefabs::kWeekClearButton, &match, "OnBtnClearWeekClick");
 }
 
+// A mode's match scene opened on its own (a development run with --scene) has no play state: it
+// makes one over the catalogue and starts the demo song in the scene's mode, before the match
+// starts.
+class DirectOpenPlayState : public engine::ComponentOf<DirectOpenPlayState> {
+  public:
+    game::GameMode mode = game::GameMode::FreePlay;
+    // After the play state's own start, which orders the catalogue.
+    void Start() override {
+        game::LevelController* level = game::LevelController::ins.get();
+        if (!level) return;
+        level->gameDifficultMode = game::Difficulty::normal;
+        level->StartGame(mode, kPlaySong, false);
+    }
+};
+
+void EnsurePlayState(game::GameMode mode) {
+    if (game::LevelController::ins) return;
+    auto* level = GameObject::Create("LevelController")->AddComponent<game::LevelController>();
+    level->songData = engine::Resources::Load<game::SongData>("SongData");
+    GameObject::Create("DirectOpen")->AddComponent<DirectOpenPlayState>()->mode = mode;
+}
+
 // Where a match scene puts its note field; the mode scenes move the anchors and exit lines.
 struct MatchLayout {
     float laneAnchorY = kLaneAnchorY;
@@ -131,6 +153,7 @@ void BuildGame() {
 
 // Notes rise from below the screen to the upper line and leave above the screen.
 void BuildGameDownToUp() {
+    EnsurePlayState(game::GameMode::FreePlayNoteUp);
     GameObject* root = GameObject::Create("GameController");
     auto* match = root->AddComponent<game::DTUGameController>();
     MatchLayout layout;
@@ -144,6 +167,7 @@ void BuildGameDownToUp() {
 // from the middle up to the upper line; each half shows only its own stream (the mask covers the
 // upper half: rising notes show inside it, falling notes outside).
 void BuildGameTwoJondal() {
+    EnsurePlayState(game::GameMode::TwoJondal);
     GameObject* root = GameObject::Create("GameController");
     auto* match = root->AddComponent<game::TwoJondalGameController>();
     MatchLayout layout;
