@@ -113,8 +113,8 @@ void GameController::ApplySpeedChange() {
             BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr;
             if (!box || box->isTouched) continue;
             engine::Vector3 p = box->transform()->localPosition();
-            p.y = box->isNoteDownToUp ? upY - (t + box->noteStartTime) * boxSpeed - box->sizeY + GameConfig::boxSize
-                                 : downY + (t + box->noteStartTime) * boxSpeed;
+            p.y = box->isNoteDownToUp ? upY - (t + box->noteStartTime) * boxSpeed
+                                      : downY + (t + box->noteStartTime) * boxSpeed;
             box->transform()->SetLocalPosition(p);
         }
     };
@@ -390,7 +390,9 @@ BoxBase* GameController::SpawnBox(float T, int num, float L, float speed, float 
     const float t = scrollTime - spawnHorizon + NoteArrivalOffset() + T;
     const auto* anchor = FirstAnchor(GetDefaultBoxPos(rising));
     const float anchorY = anchor ? LocalY(*anchor) : 0.0f;
-    float y = rising ? anchorY - t * boxSpeed - size + GameConfig::boxSize : anchorY + t * boxSpeed;
+    // A note's position is its head, which meets the line at the note's time; a rising note's
+    // tail hangs below it.
+    float y = rising ? anchorY - t * boxSpeed : anchorY + t * boxSpeed;
 
     const auto [lane, lanePosition] = GetLanePosition(noteId, batchIndex, rising);
     float z = lanePosition.z;
