@@ -107,7 +107,8 @@ std::vector<game::BoxBase*> BareMatch::NotesInPlay() const {
 
 // --- The game scene -----------------------------------------------------------------------------
 
-game::GameController* MatchTest::OpenMatch(const std::string& songId, game::Difficulty difficulty) {
+game::GameController* MatchTest::OpenMatch(const std::string& songId, game::Difficulty difficulty,
+                                           game::GameMode mode) {
     game::LevelController* level = game::LevelController::ins.get();
     if (!level) {
         engine::ConstructionScope scope;
@@ -115,8 +116,8 @@ game::GameController* MatchTest::OpenMatch(const std::string& songId, game::Diff
         level->songData = engine::Resources::Load<game::SongData>("SongData");
     }
     level->gameDifficultMode = difficulty;
-    level->StartGame(game::GameMode::FreePlay, songId, false);
-    engine::SceneManager::LoadScene("Game");
+    level->StartGame(mode, songId, false);
+    engine::SceneManager::LoadScene(game::LevelController::GetSceneGameName());
     Step(2);
     return match();
 }

@@ -65,7 +65,9 @@ class MatchTest : public EngineTest {
   protected:
     // A fresh play state on the demo catalogue at that song and difficulty, then the "Game"
     // scene; answers the scene's match controller once it has started (null when it has not).
-    game::GameController* OpenMatch(const std::string& songId, game::Difficulty difficulty = game::Difficulty::normal);
+    // In another mode the scene is that mode's match scene.
+    game::GameController* OpenMatch(const std::string& songId, game::Difficulty difficulty = game::Difficulty::normal,
+                                    game::GameMode mode = game::GameMode::FreePlay);
     // Steps until the match plays; false when it does not within `maxSeconds` of game time. While
     // the song's tracks are decoded it waits a little real time per frame.
     bool StepToPlaying(double maxSeconds = 30.0);
