@@ -425,6 +425,8 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     void replay();
     virtual void GoToHome();
     virtual engine::Routine GoToHomeCor();
+    // Waits a moment, then leaves for the scene behind the gated interstitial.
+    engine::Routine LeaveAfterAdvert(std::string scene);
     // Skipping the stage's start, end and lose sequences.
     void SkipAnimation();
     void SkipAnimationOld();
@@ -534,6 +536,11 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     // per chart; `describe()` gives the problem's text and runs only for the one logged.
     template <class Describe>
     void WarnChart(Describe&& describe);
+    // Where a finger searches for notes: the base keeps only its x (the search uses the tap line's
+    // height); a mode whose halves serve different streams passes the world point on unchanged.
+    virtual engine::Vector3 TouchProbe(engine::Vector2 finger, float containerY) const;
+    // The lanes a finger presses count towards the match record.
+    virtual bool CountsPressedLanes() const { return true; }
     // Per-frame pieces of the touch path.
     void HandleTouchScreen();
     // The frame's touches with the fingers of the keys held on the lanes.

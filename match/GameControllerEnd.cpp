@@ -477,11 +477,15 @@ void GameController::GoToHome() {
 void GameController::OnLoadFailHome() { GoToHome(); }
 
 engine::Routine GameController::GoToHomeCor() {
-    co_await engine::Wait(kHomeDelay);
     const LevelController* level = LevelController::ins.get();
     std::string scene = level && level->IsStoryMode() ? SCENE_MODE_SELECT : SCENE_LEVEL_SELECT;
     // A week event has a scene of its own; a mode's prefix ("note-up") names none.
     if (level && !level->IsDefaultEventID()) scene = level->eventId;
+    return LeaveAfterAdvert(std::move(scene));
+}
+
+engine::Routine GameController::LeaveAfterAdvert(std::string scene) {
+    co_await engine::Wait(kHomeDelay);
     AdsManager* ads = AdsManager::ins.get();
     if (!ads) {
         engine::SceneManager::LoadScene(scene);

@@ -115,8 +115,8 @@ void GameController::ApplySpeedChange() {
             BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr;
             if (!box || box->isTouched) continue;
             engine::Vector3 p = box->transform()->localPosition();
-            p.y = isNoteDownToUp ? upY - (t + box->noteStartTime) * boxSpeed - box->sizeY + GameConfig::boxSize
-                                 : downY + (t + box->noteStartTime) * boxSpeed;
+            p.y = box->isNoteDownToUp ? upY - (t + box->noteStartTime) * boxSpeed
+                                      : downY + (t + box->noteStartTime) * boxSpeed;
             box->transform()->SetLocalPosition(p);
         }
     };
@@ -392,14 +392,19 @@ BoxBase* GameController::SpawnBox(float T, int num, float L, float speed, float 
     const float t = scrollTime - spawnHorizon + NoteArrivalOffset() + T;
     const auto* anchor = FirstAnchor(GetDefaultBoxPos(rising));
     const float anchorY = anchor ? LocalY(*anchor) : 0.0f;
-    float y = rising ? anchorY - t * boxSpeed - size + GameConfig::boxSize : anchorY + t * boxSpeed;
+    // A note's position is its head, which meets the line at the note's time; a rising note's
+    // tail hangs below it.
+    float y = rising ? anchorY - t * boxSpeed : anchorY + t * boxSpeed;
 
     const auto [lane, lanePosition] = GetLanePosition(noteId, batchIndex, rising);
     float z = lanePosition.z;
     if (batchIndex == 0) batchFirstBox = nullptr;
     if (generatedNoteCount != 0) {
         z = stage && stage->videoPlayer ? -2.0f : 0.0f;
-        if (engine::Transform* first = batchFirstBox.get()) y = first->localPosition().y;
+        // A row's notes share its height within one container; in the two-player match a row may
+        // hold notes of both streams.
+        engine::Transform* first = batchFirstBox.get();
+        if (first && first->parent() == obj->transform()->parent()) y = first->localPosition().y;
     }
     if (!batchFirstBox) batchFirstBox = obj->transform();
 

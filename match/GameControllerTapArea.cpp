@@ -13,6 +13,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "match/GameController.h"
 #include "menus/SettingController.h"
+#include "modes/taparea/TapAreaGroupButton.h"
 #include "platform/Haptics.h"
 #include "presentation/widgets/ImageAnimate.h"
 #include "presentation/widgets/TouchEffect.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr float kDip = 0.18f;
 constexpr float kDipSeconds = 0.1f;
+// The band around the tap line in which a linked note shows its side's button group.
+constexpr float kGroupLowY = -3.0f;
+constexpr float kGroupHighY = 1.0f;
 
 // A stage object that was placed in the scene (a template keeps no parent and is no scene object).
 bool IsPlaced(const engine::GameObject* go) { return go && !go->isTemplate() && go->transform()->parent(); }
@@ -247,7 +251,28 @@ void GameController::ReturnPlayedEffects() {
     effectReturns.resize(kept);
 }
 
-// The on-screen tap-button groups belong to the modes that show them; the base scene has none.
-void GameController::CheckAndUpdateTapAreaButtonGroup() {}
+// A group shows while a linked note (one of a chord's pair) is near the line on its side: world y
+// strictly between -3 and 1.
+void GameController::CheckAndUpdateTapAreaButtonGroup() {
+    TapAreaGroupButton* groups = TapAreaGroupButton::ins.get();
+    if (!groups) return;
+    bool left = false;
+    bool right = false;
+    auto scan = [&](ObjectPool& pool) {
+        for (const auto& ref : pool.usedObjects) {
+            engine::GameObject* go = ref.get();
+            BoxBase* box = go && go->activeInHierarchy() ? go->GetComponent<BoxBase>() : nullptr;
+            if (!box || !box->relationshipBox.get()) continue;
+            const float y = box->transform()->position().y;
+            if (y <= kGroupLowY || y >= kGroupHighY) continue;
+            if (box->lane == 0 || box->lane == 1) left = true;
+            else if (box->lane == 2 || box->lane == 3) right = true;
+        }
+    };
+    scan(boxSquarePool);
+    scan(boxSquareLongPool);
+    groups->SetGroupLeftActive(left);
+    groups->SetGroupRightActive(right);
+}
 
 }  // namespace game

@@ -114,14 +114,14 @@ void GameController::HandleTouchScreen() {
     for (size_t index = 0; index < touches.size(); ++index) {
         const engine::Touch& touch = touches[index];
         const engine::Vector2 finger = ScreenToWorld(touch.position);
-        const engine::Vector3 point{finger.x, std::fabs(containerY - finger.y), 0.0f};
+        const engine::Vector3 point = TouchProbe(finger, containerY);
         const int touchIndex = static_cast<int>(index);
         switch (touch.phase) {
             case engine::TouchPhase::Began: {
                 const std::vector<BoxBase*>& found = getBoxTouched(point, false, false);
                 if (!found.empty()) {
                     BoxBase* first = found.front();
-                    matchRecorder().OnPressedLane(first->lane);
+                    if (CountsPressedLanes()) matchRecorder().OnPressedLane(first->lane);
                     PressWithPartner(first, 0, point, finger, &frameList_);
                 }
                 HandleEmptyTap(finger, frameList_);
@@ -163,7 +163,7 @@ void GameController::HandlePointer() {
     const engine::Vector2 finger = ScreenToWorld({mouse.x, mouse.y});
     engine::GameObject* container = boxsContainer.get();
     const float containerY = container ? container->transform()->localPosition().y : 0.0f;
-    const engine::Vector3 point{finger.x, std::fabs(containerY - finger.y), 0.0f};
+    const engine::Vector3 point = TouchProbe(finger, containerY);
     if (engine::Input::GetMouseButtonDown(0)) {
         const std::vector<BoxBase*>& found = getBoxTouched(point, false, false);
         if (!found.empty()) PressWithPartner(found.front(), 0, point, finger, &heldBoxes);
@@ -183,6 +183,10 @@ void GameController::HandlePointer() {
     }
 }
 
+engine::Vector3 GameController::TouchProbe(engine::Vector2 finger, float containerY) const {
+    return {finger.x, std::fabs(containerY - finger.y), 0.0f};
+}
+
 // --- The note search ----------------------------------------------------------------------------
 
 const std::vector<BoxBase*>& GameController::getBoxTouched(engine::Vector3 point, bool longOnly, bool hold) {
@@ -198,8 +202,9 @@ const std::vector<BoxBase*>& GameController::getBoxTouched(engine::Vector3 point
             return true;
         });
     }
-    // Smaller priority first, then the lower note, then the order of the walk. The order is
-    // strict, and the insertion sort keeps equal notes in walk order without a buffer.
+    // Smaller priority first, then the note nearest the line (the lower one, or the higher one when
+    // notes rise), then the order of the walk. The order is strict, and the insertion sort keeps
+    // equal notes in walk order without a buffer.
     for (size_t i = 1; i < touched_.size(); ++i) {
         BoxBase* box = touched_[i];
         const int priority = box->priorityCheckTouch;
@@ -207,8 +212,9 @@ const std::vector<BoxBase*>& GameController::getBoxTouched(engine::Vector3 point
         size_t j = i;
         while (j > 0) {
             BoxBase* before = touched_[j - 1];
+            const float by = before->transform()->localPosition().y;
             const bool later = before->priorityCheckTouch > priority ||
-                               (before->priorityCheckTouch == priority && before->transform()->localPosition().y > y);
+                               (before->priorityCheckTouch == priority && (isNoteDownToUp ? by < y : by > y));
             if (!later) break;
             touched_[j] = before;
             --j;

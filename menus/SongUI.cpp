@@ -336,8 +336,9 @@ engine::Routine SongUI::LoadSceneAsyncCor(std::string sceneName) {
 
 void SongUI::_viewAdsToUnlock() {
     if (GameConfig::isTestMode) {
-        const int watched = GameStatic::getNumberAdsOfSong(songID);
-        GameStatic::setNumberAdsOfSong(songID, watched + 1);
+        const std::string key = UnlockKey();
+        const int watched = GameStatic::getNumberAdsOfSong(key);
+        GameStatic::setNumberAdsOfSong(key, watched + 1);
         const int remaining = totalNumAdsToUnlock - watched - 1;
         if (remaining > 0) {
             ShowLockState(false, remaining);
@@ -362,15 +363,16 @@ void SongUI::_viewAdsToUnlock() {
 }
 
 void SongUI::FinishUnlock(int remaining) {
-    GameStatic::setSongStatus(songID, 1);
+    GameStatic::setSongStatus(UnlockKey(), 1);
     GameStatic::setLastSongsUnlock(songID);
     GameStatic::countTotalNumberSongUnlock();
     ShowLockState(true, remaining);
 }
 
 void SongUI::OnUnlockAdWatched() {
-    const int watched = GameStatic::getNumberAdsOfSong(songID);
-    GameStatic::setNumberAdsOfSong(songID, watched + 1);
+    const std::string key = UnlockKey();
+    const int watched = GameStatic::getNumberAdsOfSong(key);
+    GameStatic::setNumberAdsOfSong(key, watched + 1);
     const int remaining = totalNumAdsToUnlock - watched - 1;
     if (remaining > 0) {
         ShowLockState(false, remaining);
@@ -379,7 +381,7 @@ void SongUI::OnUnlockAdWatched() {
         ShowUnlockToast(kUnlockedToast);
     }
     PlaySong();
-    platform::Analytics::NewDesignEvent(kWatchAdsEvent + songID);
+    platform::Analytics::NewDesignEvent(WatchAdsEvent() + songID);
 }
 
 // ---- HARD ----------------------------------------------------------------------------------

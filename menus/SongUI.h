@@ -78,6 +78,10 @@ public:
     virtual void LoadGameScene();
     virtual void StartSelectedSong();
     virtual void _viewAdsToUnlock();
+    // Where the row's unlock and watched adverts are stored, and the event of a watched advert:
+    // the song's own id in free play; a mode with unlocks of its own keys them apart.
+    virtual std::string UnlockKey() const { return songID; }
+    virtual std::string WatchAdsEvent() const { return kWatchAdsEvent; }
 
     void OnEnable() override;
 

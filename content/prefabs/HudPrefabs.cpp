@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "chart/HealthBar.h"
+#include "modes/duel/TwoJondalHealthBar.h"
 #include "content/prefabs/PanelParts.h"
 #include "content/prefabs/SettingsPanel.h"
 #include "engine/GameObject.h"
@@ -56,9 +57,23 @@ GameObject* Hidden(GameObject* go) {
 
 // The bar's missing share from the left in the opponent's colour over the player's, the two
 // icons riding on the line between them.
-GameObject* BuildHealthBar(engine::Transform* parent) {
-    RectTransform* root = ui::Rect("HealthBar", parent, {0.5f, 1}, {0, -150}, {620, 48});
-    auto* bar = root->gameObject()->AddComponent<game::HealthBar>();
+// The two-player bar sits across the middle of the screen, between the halves, with each
+// player's share beside it.
+GameObject* BuildHealthBar(engine::Transform* parent, bool twoPlayers) {
+    RectTransform* root = twoPlayers ? ui::Rect("HealthBar", parent, {0.5f, 0.5f}, {0, 0}, {620, 48})
+                                     : ui::Rect("HealthBar", parent, {0.5f, 1}, {0, -150}, {620, 48});
+    game::HealthBar* bar = nullptr;
+    if (twoPlayers) {
+        auto* split = root->gameObject()->AddComponent<game::TwoJondalHealthBar>();
+        split->txtPlayerHealth = parts::Label("PlayerShare", root, "0.50", 26, {0.5f, 0}, {0, -22}, {200, 36});
+        split->txtOpponentHealth = parts::Label("OpponentShare", root, "0.50", 26, {0.5f, 1}, {0, 22}, {200, 36});
+        split->txtPlayerHealth->fontStyle = split->txtOpponentHealth->fontStyle = engine::FontStyle::Bold;
+        // The upper player reads their share the right way up.
+        split->txtOpponentHealth->transform()->SetLocalEulerAngles({0, 0, 180});
+        bar = split;
+    } else {
+        bar = root->gameObject()->AddComponent<game::HealthBar>();
+    }
     parts::Picture("Frame", root, "healthbar_frame", {0.5f, 0.5f}, {0, 0});  // the plate behind the fills
     constexpr float kSlotWidth = 596, kSlotHeight = 26;
     RectTransform* slot = ui::Rect("Slot", root, {0.5f, 0.5f}, {0, 0}, {kSlotWidth, kSlotHeight});
@@ -233,11 +248,11 @@ GameObject* BuildSongClearPanel(engine::Transform* parent) {
     return Hidden(panel.root);
 }
 
-void BuildGameHud(GameObject& root) {
+void BuildGameHud(GameObject& root, bool twoPlayers) {
     RectTransform* rect = ScreenRoot(root);
     auto* hud = root.AddComponent<game::GameUI>();
 
-    GameObject* health = BuildHealthBar(rect);
+    GameObject* health = BuildHealthBar(rect, twoPlayers);
     GameObject* time = BuildTimeBar(rect);
     hud->listStartGame = {health, time};
 
@@ -265,6 +280,9 @@ void BuildGameHud(GameObject& root) {
     hud->gWeekClear = BuildWeekClearPanel(rect);
     hud->gGameResult = BuildSongClearPanel(rect);
 }
+
+void BuildPlainHud(GameObject& root) { BuildGameHud(root, false); }
+void BuildTwoJondalHud(GameObject& root) { BuildGameHud(root, true); }
 
 // --- The result scene's panels ------------------------------------------------------------------
 
@@ -346,7 +364,8 @@ void BindButtons(GameObject* root, const std::string& name, engine::Component* t
 }
 
 void RegisterHudPrefabs() {
-    engine::Resources::RegisterPrefab(HudPrefabs::kGameHud, BuildGameHud);
+    engine::Resources::RegisterPrefab(HudPrefabs::kGameHud, BuildPlainHud);
+    engine::Resources::RegisterPrefab(HudPrefabs::kGameHudTwoJondal, BuildTwoJondalHud);
     engine::Resources::RegisterPrefab(HudPrefabs::kSongResult, BuildSongResult);
     engine::Resources::RegisterPrefab(HudPrefabs::kGameOver, BuildResultGameOver);
     engine::Resources::RegisterPrefab(HudPrefabs::kWeekClear, BuildResultWeekClear);

@@ -27,6 +27,8 @@ void RegisterHudPrefabs();
 class HudPrefabs {
 public:
     static constexpr const char* kGameHud = "Hud/GameHud";
+    // The same HUD with the two-player match's split health bar across the middle.
+    static constexpr const char* kGameHudTwoJondal = "Hud/GameHudTwoJondal";
     static constexpr const char* kSongResult = "Panels/SongResult";
     static constexpr const char* kGameOver = "Panels/GameOver";
     static constexpr const char* kWeekClear = "Panels/WeekClear";

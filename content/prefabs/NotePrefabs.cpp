@@ -7,6 +7,7 @@
 #include "chart/BoxBase.h"
 #include "core/GameConfig.h"
 #include "engine/GameObject.h"
+#include "modes/taparea/TapAreaController.h"
 #include "engine/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -98,11 +99,14 @@ void BuildLongNote(GameObject& root, const std::string& skin) {
 }
 
 // A receptor flashes its pressed picture and settles back on its resting one.
+// The receptors are the tap area's first layer group, which the modes move in front of the notes.
 void BuildTapArea(GameObject& root, const std::string& skin) {
     root.name = "TapArea";
+    auto* layers = root.AddComponent<game::TapAreaController>();
     for (int lane = 0; lane < 4; ++lane) {
         const std::string l = std::to_string(lane);
         auto* receptor = AddRenderer(("receptor" + l).c_str(), root.transform(), kReceptorOrder);
+        layers->sNotesLayer1.emplace_back(receptor);
         receptor->transform()->SetLocalPosition({LaneX(lane), 0, 0});
         receptor->sprite = Picture(skin, "receptor" + l + "_idle");
         auto* anim = receptor->gameObject()->AddComponent<game::ImageAnimate>();

@@ -50,10 +50,10 @@ void BuildChallenge() {
     PlaceToasts(canvas->transform());
 }
 
-game::GameController* AddChallengeMatch(GameObject* root) { return root->AddComponent<game::ChallengeGameController>(); }
-
 void BuildGameChallenge() {
-    game::GameController* match = BuildMatchScene(&AddChallengeMatch);
+    GameObject* root = GameObject::Create("GameController");
+    game::GameController* match = root->AddComponent<game::ChallengeGameController>();
+    BuildMatchScene(root, *match);
     GameObject::Create("ChallengeEventHandler")->AddComponent<game::ChallengeEventHandler>();
     game::GameUI* hud = match->gameUI.get();
     if (!hud) return;

@@ -28,6 +28,8 @@
 #include "menus/ListSongController.h"
 #include "menus/NetworkConnectionStatus.h"
 #include "menus/SongUI.h"
+#include "modes/duel/TwoJondalSongUI.h"
+#include "modes/duel/TwoJondalSongUIDetail.h"
 #include "menus/ToastHolder.h"
 #include "platform/OverlayUi.h"
 #include "presentation/widgets/ButtonSounds.h"
@@ -157,9 +159,11 @@ game::SelectGameNoteDirection* AddDirectionPicker(Transform* parent) {
 
 // The row template: the card with texts and stars, the unlocked group (best score, pickers,
 // Play) and the locked look (lock, advert button with the adverts still needed).
-game::SongUI* MakeSongRow(Transform* holder) {
+// The two-player list's rows have no note-direction picker: its match has streams both ways.
+game::SongUI* MakeSongRow(Transform* holder, bool twoPlayers) {
     RectTransform* rect = ui::Rect("SongRow", holder, kTop, {0, 0}, {kRowWidth, game::ListSongController::kSongRowHeight});
-    auto* row = rect->gameObject()->AddComponent<game::SongUI>();
+    game::SongUI* row = twoPlayers ? rect->gameObject()->AddComponent<game::TwoJondalSongUI>()
+                                   : rect->gameObject()->AddComponent<game::SongUI>();
     RectTransform* card = ui::Rect("Card", rect, kCentre, {0, 0}, {kRowWidth - 20, game::ListSongController::kSongRowHeight - 20});
     row->mainBackground = SlicedImage(card, "popup", kOpenRow);
     row->backgroundColor = {kLockedRow, kOpenRow};
@@ -185,7 +189,7 @@ game::SongUI* MakeSongRow(Transform* holder) {
     row->guildText = guild->gameObject();
     row->selectMode = AddDifficultyPicker(unlocked);
     row->swapCharacterSelect = AddCharacterPicker(unlocked, row);
-    row->selectGameNoteDirection = AddDirectionPicker(unlocked);
+    if (!twoPlayers) row->selectGameNoteDirection = AddDirectionPicker(unlocked);
     engine::Button* play = parts::CaptionButton("Play", unlocked, "PLAY", kCentre, {250, -60}, {150, 84}, true);
     parts::OnClick(play, row, "Play");
 
@@ -292,18 +296,45 @@ engine::ListView* BuildList(Transform* canvas) {
     return list;
 }
 
-void BuildFreePlay() {
+// The side picker of the two-player list: the song's two characters, the mark of the chosen one,
+// Play and Close.
+void BuildSidePicker(Transform* canvas) {
+    parts::Panel panel = parts::MakePanel("SidePicker", canvas, "popup", "Who plays at the bottom?", 90);
+    auto* picker = panel.root->AddComponent<game::TwoJondalSongUIDetail>();
+    picker->container = panel.root;
+    const char* ops[] = {"SelectCharacter1", "SelectCharacter2"};
+    for (int i = 0; i < 2; ++i) {
+        const float x = i == 0 ? -140.0f : 140.0f;
+        RectTransform* mark = ui::Rect(i == 0 ? "Mark1" : "Mark2", panel.card, kCentre, {x, 10}, {200, 200});
+        ui::Image(mark, kGold, false);
+        (i == 0 ? picker->selectCharacter1 : picker->selectCharacter2) = mark->gameObject();
+        RectTransform* face = ui::Rect(i == 0 ? "Character1" : "Character2", panel.card, kCentre, {x, 10}, {170, 170});
+        engine::Image* image = ui::Image(face, Color::white(), true);
+        image->preserveAspect = true;
+        (i == 0 ? picker->character1 : picker->character2) = image;
+        parts::OnClick(face->gameObject()->AddComponent<engine::Button>(), picker, ops[i]);
+    }
+    parts::OnClick(parts::CaptionButton("Play", panel.card, "PLAY", kCentre, {90, -150}, {170, 84}, true), picker,
+                   "PlaySong");
+    parts::OnClick(parts::CaptionButton("Close", panel.card, "CLOSE", kCentre, {-100, -150}, {170, 84}), picker,
+                   "Hide");
+    panel.root->SetActive(false);
+}
+
+void BuildSongList(game::GameMode mode) {
+    const bool twoPlayers = mode == game::GameMode::TwoJondal;
     GameObject* canvas = MenuCanvas();
 
     GameObject* root = GameObject::Create("FreePlay");
     auto* controller = root->AddComponent<game::FreePlayController>();
+    controller->gameMode = mode;
     auto* statics = root->AddComponent<game::GameStatic>();
     root->AddComponent<game::NetworkConnectionStatus>();
     auto* list = GameObject::Create("ListSongController")->AddComponent<game::ListSongController>();
     controller->listSongController = list;
     statics->listSongController = list;
 
-    engine::Text* title = parts::Label("Title", canvas->transform(), "FREE PLAY", 56, kTop, {0, -90}, {480, 80});
+    engine::Text* title = parts::Label("Title", canvas->transform(), twoPlayers ? "2 PLAYERS" : "FREE PLAY", 56, kTop, {0, -90}, {480, 80});
     title->fontStyle = engine::FontStyle::Bold;
     SmallButton("Back", canvas->transform(), {0, 1}, {80, -90}, {120, 70}, kLavender, "BACK", controller,
                 "OnBackButtonClick");
@@ -319,20 +350,25 @@ void BuildFreePlay() {
 
     RectTransform* templates = ui::Rect("RowTemplates", canvas->transform(), kTop, {0, 0}, {kRowWidth, 0});
     templates->gameObject()->SetActive(false);
-    list->songTemplate = MakeSongRow(templates);
+    list->songTemplate = MakeSongRow(templates, twoPlayers);
     list->textNoticeSongTemplate = MakeNoticeRow(templates);
     // The boosts for the next song sit in the band under the list.
     BuildBoostBar(canvas->transform(), {0.5f, 0}, {0, kListBottom / 2});
 
+    if (twoPlayers) BuildSidePicker(canvas->transform());
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, canvas->transform());
     ui::Stretched("Toasts", canvas->transform())->gameObject()->AddComponent<game::ToastHolder>();
 }
 
+void BuildFreePlay() { BuildSongList(game::GameMode::FreePlay); }
+void BuildTwoJondalList() { BuildSongList(game::GameMode::TwoJondal); }
+
 }  // namespace
 
 void RegisterFreePlayScene() {
     engine::SceneManager::RegisterScene(game::SceneController::SCENE_LEVEL_SELECT, BuildFreePlay);
+    engine::SceneManager::RegisterScene(game::SceneController::SCENE_LEVEL_SELECT_TWO_JONDAL, BuildTwoJondalList);
 }
 
 }  // namespace content

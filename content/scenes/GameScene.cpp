@@ -23,7 +23,11 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/World.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/Texture2D.h"
 #include "match/GameController.h"
+#include "modes/duel/TwoJondalGameController.h"
+#include "modes/noteup/DTUGameController.h"
 #include "menus/SceneLoading.h"
 #include "platform/OverlayUi.h"
 #include "presentation/ratings/TextScoreBonusEffect.h"
@@ -51,8 +55,8 @@ game::TextScoreBonusEffect* RatingTemplate() {
 
 // The HUD layer gives the match its HUD, health bar and game-over panel; the parts that call the
 // match are bound to it here.
-void AttachHud(game::GameController& match, engine::Transform* canvas) {
-    GameObject* layer = PlaceLayer(HudPrefabs::kGameHud, canvas);
+void AttachHud(game::GameController& match, engine::Transform* canvas, const char* prefab) {
+    GameObject* layer = PlaceLayer(prefab, canvas);
     if (!layer) return;
     auto* ui = layer->GetComponent<game::GameUI>();
     match.gameUI = ui;
@@ -63,13 +67,31 @@ void AttachHud(game::GameController& match, engine::Transform* canvas) {
     BindButtons(ui->gWeekClear.get(), HudPrefabs::kWeekClearButton, &match, "OnBtnClearWeekClick");
 }
 
-game::GameController* AddPlainMatch(GameObject* root) { return root->AddComponent<game::GameController>(); }
+// A mode's match scene opened on its own (a development run with --scene) has no play state: it
+// makes one over the catalogue and starts the demo song in the scene's mode, before the match
+// starts.
+class DirectOpenPlayState : public engine::ComponentOf<DirectOpenPlayState> {
+  public:
+    game::GameMode mode = game::GameMode::FreePlay;
+    // After the play state's own start, which orders the catalogue.
+    void Start() override {
+        game::LevelController* level = game::LevelController::ins.get();
+        if (!level) return;
+        level->gameDifficultMode = game::Difficulty::normal;
+        level->StartGame(mode, kPlaySong, false);
+    }
+};
 
-void BuildGame() { BuildMatchScene(&AddPlainMatch); }
+void EnsurePlayState(game::GameMode mode) {
+    if (game::LevelController::ins) return;
+    auto* level = GameObject::Create("LevelController")->AddComponent<game::LevelController>();
+    level->songData = engine::Resources::Load<game::SongData>("SongData");
+    GameObject::Create("DirectOpen")->AddComponent<DirectOpenPlayState>()->mode = mode;
+}
 
 }  // namespace
 
-game::GameController* BuildMatchScene(MatchFactory addMatch) {
+void BuildMatchScene(GameObject* root, game::GameController& match, const MatchLayout& layout) {
     // Nothing of the scene shows before the match's set-up is done: the loading screen covers it,
     // whichever way the scene was entered, and the set-up ends it.
     if (game::SceneLoading* loading = game::SceneLoading::Instance(); loading && !loading->IsShown())
@@ -82,40 +104,38 @@ game::GameController* BuildMatchScene(MatchFactory addMatch) {
     camera->orthographicSize = kReferenceCameraSize;
     camera->backgroundColor = engine::Color(0.05f, 0.04f, 0.1f);
 
-    GameObject* root = GameObject::Create("GameController");
-    game::GameController* match = addMatch(root);
     auto* statics = root->AddComponent<game::GameStatic>();
     statics->currentScreen = game::ScreenKind::GAME_SCREEN;
-    statics->gameController = match;
+    statics->gameController = &match;
     GameObject::Create("EventHandler")->AddComponent<game::EventHandler>();
 
-    match->mainCamera = camera;
-    match->background = GameObject::Create("StageRoot");
-    match->worldGame = GameObject::Create("WorldGame");
-    match->boxsContainer = GameObject::Create("BoxsContainer");
+    match.mainCamera = camera;
+    match.background = GameObject::Create("StageRoot");
+    match.worldGame = GameObject::Create("WorldGame");
+    match.boxsContainer = GameObject::Create("BoxsContainer");
     engine::Transform* anchors = Marker("LaneAnchors", {});
     for (int lane = 0; lane < 4; ++lane)
-        match->defaulBoxPos.emplace_back(
-            Marker(("Lane" + std::to_string(lane)).c_str(), {LaneX(lane), kLaneAnchorY, 0}, anchors));
-    match->bottom1Transform = Marker("Bottom1", {0, kBottomTriggerY, 0});
-    match->topTransform = Marker("Top", {0, kTopTriggerY, 0});
+        match.defaulBoxPos.emplace_back(
+            Marker(("Lane" + std::to_string(lane)).c_str(), {LaneX(lane), layout.laneAnchorY, 0}, anchors));
+    match.bottom1Transform = Marker("Bottom1", {0, layout.bottomY, 0});
+    match.topTransform = Marker("Top", {0, layout.topY, 0});
 
-    match->boxSquareTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "short"));
-    match->boxSquareLongTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "long"));
-    match->touchEffectTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "hitEffect"));
-    match->gDefaultTapArea = engine::Resources::LoadPrefab(NotePrefabPath("default", "tapArea"));
+    match.boxSquareTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "short"));
+    match.boxSquareLongTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "long"));
+    match.touchEffectTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "hitEffect"));
+    match.gDefaultTapArea = engine::Resources::LoadPrefab(NotePrefabPath("default", "tapArea"));
 
     GameObject* clockGo = GameObject::Create("MusicController");
     auto* clock = clockGo->AddComponent<game::MusicController>();
     clock->musicPlayer = clockGo->AddComponent<game::MusicPlayer>();
-    match->musicController = clock;
+    match.musicController = clock;
 
-    match->defaultTextScoreBonusEffect = RatingTemplate();
+    match.defaultTextScoreBonusEffect = RatingTemplate();
 
     // The HUD layer with its panels on the HUD canvas; the popup above it tells of a song that
     // cannot be loaded.
     GameObject* hud = platform::ui::OverlayCanvas("HUD", 10);
-    AttachHud(*match, hud->transform());
+    AttachHud(match, hud->transform(), layout.hud);
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, hud->transform());
     // Achievements earned during the song (stage action events) pop up over the HUD.
@@ -123,10 +143,51 @@ game::GameController* BuildMatchScene(MatchFactory addMatch) {
     // The lead-in of a lost song: it shows what caused the loss before the revive offer.
     GameObject::Create("PreGameOver")->AddComponent<game::PreGameOverController>();
     PlaceLuckyItems();
-    return match;
 }
 
 namespace {
+
+void BuildGame() {
+    GameObject* root = GameObject::Create("GameController");
+    BuildMatchScene(root, *root->AddComponent<game::GameController>(), {});
+}
+
+// Notes rise from below the screen to the upper line and leave above the screen.
+void BuildGameDownToUp() {
+    EnsurePlayState(game::GameMode::FreePlayNoteUp);
+    GameObject* root = GameObject::Create("GameController");
+    auto* match = root->AddComponent<game::DTUGameController>();
+    MatchLayout layout;
+    layout.laneAnchorY = kUpperTapLineY - kLaneRunDistance;
+    layout.bottomY = kTopTriggerY;
+    layout.topY = kTopTriggerY;
+    BuildMatchScene(root, *match, layout);
+}
+
+// The falling stream runs from the middle of the screen down to the lower line, the rising one
+// from the middle up to the upper line; each half shows only its own stream (the mask covers the
+// upper half: rising notes show inside it, falling notes outside).
+void BuildGameTwoJondal() {
+    EnsurePlayState(game::GameMode::TwoJondal);
+    GameObject* root = GameObject::Create("GameController");
+    auto* match = root->AddComponent<game::TwoJondalGameController>();
+    MatchLayout layout;
+    layout.laneAnchorY = -kTwoPlayerTapLineY + kTwoPlayerRunDistance;
+    layout.hud = HudPrefabs::kGameHudTwoJondal;
+    BuildMatchScene(root, *match, layout);
+    match->boxsContainer2 = GameObject::Create("BoxsContainer2");
+    engine::Transform* anchors = Marker("LaneAnchors2", {});
+    for (int lane = 0; lane < 4; ++lane)
+        match->defaulBoxPos2.emplace_back(Marker(("Lane" + std::to_string(lane)).c_str(),
+                                                 {LaneX(lane), kTwoPlayerTapLineY - kTwoPlayerRunDistance, 0}, anchors));
+    match->bottom2Transform = Marker("Bottom2", {0, kTopTriggerY, 0});
+    GameObject* maskGo = GameObject::Create("UpperHalfMask");
+    auto* mask = maskGo->AddComponent<engine::SpriteMask>();
+    mask->sprite = engine::Sprite::Create(engine::Texture2D::Create(1, 1), {0, 0, 1, 1}, {0.5f, 0.0f}, 1.0f);
+    maskGo->transform()->SetLocalPosition({0, 0, 0});
+    maskGo->transform()->SetLocalScale({4.0f * kReferenceCameraSize, 2.0f * kReferenceCameraSize, 1});
+    match->spriteMask = mask;
+}
 
 // Starts the song once the play state has started over its catalogue.
 class PlaySongStarter : public engine::ComponentOf<PlaySongStarter> {
@@ -168,6 +229,8 @@ void BuildPlayStory() {
 
 void RegisterGameScene() {
     engine::SceneManager::RegisterScene(game::SceneController::SCENE_GAME, BuildGame);
+    engine::SceneManager::RegisterScene(game::SceneController::SCENE_GAME_NOTE_UP, BuildGameDownToUp);
+    engine::SceneManager::RegisterScene(game::SceneController::SCENE_GAME_TWO_JONDAL, BuildGameTwoJondal);
     engine::SceneManager::RegisterScene("PlaySong", BuildPlaySongScene);
     engine::SceneManager::RegisterScene("PlayStory", BuildPlayStory);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/StagePrefabs.h"
 
 namespace engine {
@@ -17,19 +18,37 @@ namespace content {
 // and hit effect, the rating-text template, the HUD layer (health bar, time bar, score line,
 // countdown, pause, revive, game-over and end panels) and the pre-game-over lead-in.
 //
+// "GameDownToUp": the same with the note-up match; notes rise from anchors below the screen to
+// the upper line and leave above the screen. "GameTwoJondal": the two-player match, with a second
+// note container, lane anchors and exit line for the rising stream, a mask over the upper half
+// and the HUD with the split health bar.
+//
 // "PlaySong": starts the demo song "demo-sunrise" on normal in free play and opens "Game"; a
 // headless run of it plays the song's notes from spawn to the tap line.
 void RegisterGameScene();
 
-// Builds the game scene around the match controller that `addMatch` puts on the scene's
-// "GameController" object (a mode's own controller), and answers it.
-using MatchFactory = game::GameController* (*)(engine::GameObject* root);
-game::GameController* BuildMatchScene(MatchFactory addMatch);
 
 // Where the scene puts things, in world units.
 constexpr float kLaneRunDistance = 10.0f;                      // from a lane anchor down to the tap line
 constexpr float kLaneAnchorY = kTapLineY + kLaneRunDistance;  // above the screen
 constexpr float kBottomTriggerY = -6.2f;       // below the screen's bottom edge
 constexpr float kTopTriggerY = 6.2f;           // above its top edge
+constexpr float kUpperTapLineY = 3.8f;         // the note-up scene's line (the configured default)
+// The two-player scene: each line sits this far from the middle (the configured default), and a
+// note runs from a little beyond the middle to its line.
+constexpr float kTwoPlayerTapLineY = 4.2f;
+constexpr float kTwoPlayerRunDistance = 6.0f;
+
+// Where a match scene puts its note field; the mode scenes move the anchors and exit lines.
+struct MatchLayout {
+    float laneAnchorY = kLaneAnchorY;
+    float bottomY = kBottomTriggerY;
+    float topY = kTopTriggerY;
+    const char* hud = HudPrefabs::kGameHud;
+};
+
+// Builds the game scene around the match controller already added to its object `root` (a
+// mode's own controller on the scene's "GameController" object).
+void BuildMatchScene(engine::GameObject* root, game::GameController& match, const MatchLayout& layout = {});
 
 }  // namespace content

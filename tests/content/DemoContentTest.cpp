@@ -110,7 +110,8 @@ TEST_F(DemoContentTest, TheCatalogueHoldsItsSongsInOrderOverFourWeeks) {
         EXPECT_EQ(song.week, want.week);
         EXPECT_EQ(song.isIncludeInBuild, want.inBuild);
         EXPECT_FALSE(song.weekId.empty());
-        EXPECT_FALSE(song.hasNoteUpMode) << "there is no note-up mode yet";
+        // Rising notes read harder against the top line: only the built-in songs up to 140 bpm.
+        EXPECT_EQ(song.hasNoteUpMode, song.id != game::Song::TutorialId && want.inBuild && want.bpm <= 140);
         EXPECT_TRUE(song.hasVocal);
         EXPECT_TRUE(song.myCharacterIcon && song.opCharacterIcon);
         auto chart = Resources::Load<TextAsset>(ChartPath(song, ""));

@@ -117,7 +117,7 @@ game::GameController* MatchTest::OpenMatch(const std::string& songId, game::Diff
     }
     level->gameDifficultMode = difficulty;
     level->StartGame(mode, songId, false);
-    engine::SceneManager::LoadScene("Game");
+    engine::SceneManager::LoadScene(game::LevelController::GetSceneGameName());
     Step(2);
     return match();
 }

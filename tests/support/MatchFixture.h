@@ -65,6 +65,7 @@ class MatchTest : public EngineTest {
   protected:
     // A fresh play state on the demo catalogue at that song and difficulty, then the "Game"
     // scene; answers the scene's match controller once it has started (null when it has not).
+    // In another mode the scene is that mode's match scene.
     game::GameController* OpenMatch(const std::string& songId, game::Difficulty difficulty = game::Difficulty::normal,
                                     game::GameMode mode = game::GameMode::FreePlay);
     // Steps until the match plays; false when it does not within `maxSeconds` of game time. While

@@ -61,10 +61,15 @@ class NotePicker {
     void Section(const game::ChartSection& section) {
         if (section.note_id < 0) return;
         const bool player = section.mustHitSection != options_.sidesFlipped;
-        if (!player) return;
+        if (player == options_.otherSide) return;
         const float T = Usable(section.start_time);
         const float L = Usable(section.length);
         const size_t lane = static_cast<size_t>(section.note_id & 3);
+        if (options_.otherSide) {
+            const bool isLong = IsLong(L, options_.boxSpeed);
+            notes_.push_back({T, static_cast<int>(lane), isLong, isLong ? L : 0.0f});
+            return;
+        }
         const game::LaneLastNote last = lanes_[lane];
         const int lastNote = laneNotes_[lane];
         if (rule_.DropsPlain(T, L, last, lastPlayerNoteEnd_)) return;
@@ -97,6 +102,12 @@ class NotePicker {
     float lastPlayerNoteEnd_ = -10.0f;
     float lastRowStart_ = -1.0e9f;
 };
+
+// Time order; at equal times releases first.
+bool Earlier(const PerfectTouch& a, const PerfectTouch& b) {
+    if (a.musicTime != b.musicTime) return a.musicTime < b.musicTime;
+    return a.phase == Kind::PointerUp && b.phase != Kind::PointerUp;
+}
 
 const char* PhaseName(Kind kind) { return kind == Kind::PointerDown ? "down" : "up"; }
 
@@ -151,7 +162,20 @@ PerfectScriptOptions PerfectScriptOptions::FromMatch(const game::GameController&
     o.minTimeBetweenTwoNote = match.minTimeBetweenTwoNote;
     for (size_t lane = 0; lane < 4 && lane < match.defaulBoxPos.size(); ++lane)
         if (engine::Transform* anchor = match.defaulBoxPos[lane].get()) o.laneX[lane] = anchor->position().x;
-    if (engine::Transform* line = match.tTapArea.get()) o.tapLineY = line->position().y;
+    const engine::Ref<engine::Transform>& line = match.isNoteDownToUp ? match.tTapArea2 : match.tTapArea;
+    if (line) o.tapLineY = line->position().y;
+    return o;
+}
+
+PerfectScriptOptions PerfectScriptOptions::ForStream(const game::GameController& match, bool upper) {
+    PerfectScriptOptions o = FromMatch(match);
+    const game::LevelController* level = game::LevelController::ins.get();
+    const bool selectsPlayer1 = !level || level->isSelectPlayer1;
+    // A player-side note rises exactly when the side choice is the second character.
+    o.otherSide = upper == selectsPlayer1;
+    const engine::Ref<engine::Transform>& line = upper ? match.tTapArea2 : match.tTapArea;
+    if (line) o.tapLineY = line->position().y;
+    o.firstFinger = upper ? 10 : 0;
     return o;
 }
 
@@ -209,6 +233,29 @@ PerfectScript PerfectScript::FromMatch(const game::GameController& match) {
     return FromChart(*chart, PerfectScriptOptions::FromMatch(match));
 }
 
+PerfectScript PerfectScript::FromStream(const game::GameController& match, bool upper) {
+    const game::MusicController* clock = match.musicController.get();
+    const game::LevelData* chart = clock ? clock->levelData.get() : nullptr;
+    if (!chart) {
+        ADD_FAILURE() << "the match has no chart loaded";
+        return {};
+    }
+    return FromChart(*chart, PerfectScriptOptions::ForStream(match, upper));
+}
+
+PerfectScript PerfectScript::BothStreams(const game::GameController& match) {
+    PerfectScript both = FromStream(match, false);
+    const PerfectScript upper = FromStream(match, true);
+    const int offset = static_cast<int>(both.notes_.size());
+    both.notes_.insert(both.notes_.end(), upper.notes_.begin(), upper.notes_.end());
+    for (PerfectTouch t : upper.touches_) {
+        t.note += offset;
+        both.touches_.push_back(t);
+    }
+    std::stable_sort(both.touches_.begin(), both.touches_.end(), Earlier);
+    return both;
+}
+
 int PerfectScript::Score(int difficulty, int* longNotes) const {
     struct End {
         double press;
@@ -258,7 +305,7 @@ void PerfectScript::AssignFingers() {
         while (finger < busyUntil.size() && busyUntil[finger] + options_.shortHold > note.press) ++finger;
         if (finger == busyUntil.size()) busyUntil.push_back(0.0);
         busyUntil[finger] = note.release;
-        note.finger = static_cast<int>(finger);
+        note.finger = options_.firstFinger + static_cast<int>(finger);
     }
 }
 
@@ -270,10 +317,7 @@ void PerfectScript::BuildTouches() {
         touches_.push_back({n.press, n.finger, Kind::PointerDown, at, static_cast<int>(i)});
         touches_.push_back({n.release, n.finger, Kind::PointerUp, at, static_cast<int>(i)});
     }
-    std::stable_sort(touches_.begin(), touches_.end(), [](const PerfectTouch& a, const PerfectTouch& b) {
-        if (a.musicTime != b.musicTime) return a.musicTime < b.musicTime;
-        return a.phase == Kind::PointerUp && b.phase != Kind::PointerUp;
-    });
+    std::stable_sort(touches_.begin(), touches_.end(), Earlier);
 }
 
 std::shared_ptr<engine::InputSource> PerfectScript::Feed(engine::Ref<game::GameController> match) const {

@@ -57,6 +57,11 @@ struct PerfectScriptOptions {
     float boxSpeed = 6.25f;
     // The player plays the sections not marked mustHitSection (character swap xor data swap).
     bool sidesFlipped = false;
+    // Plays the other side's notes instead (the two-player match's second stream): every note of
+    // that side is spawned, none is left out by the player's drop rule.
+    bool otherSide = false;
+    // Finger ids start here, so the two halves of a two-player run never share a finger.
+    int firstFinger = 0;
     // The difficulty's minimum gap between two player notes (-1: none, as the demo stages on normal).
     float minTimeBetweenTwoNote = -1.0f;
     // World x of each lane's notes and world y of the tap line.
@@ -67,8 +72,13 @@ struct PerfectScriptOptions {
 
     // The demo game scene on a 9:16 screen at the base speed.
     static PerfectScriptOptions Default();
-    // The live match's speed, sides, gap, lanes and tap line (after its level setup).
+    // The live match's speed, sides, gap, lanes and tap line (after its level setup): the upper
+    // line when its notes rise.
     static PerfectScriptOptions FromMatch(const game::GameController& match);
+    // A two-player match's stream: the upper one rises to the upper line, the lower one falls to
+    // the lower line; which chart side each is follows the side choice. The upper stream's
+    // fingers start at 10.
+    static PerfectScriptOptions ForStream(const game::GameController& match, bool upper);
 };
 
 // One player note the script plays.
@@ -119,6 +129,10 @@ class PerfectScript {
     static PerfectScript FromChart(const game::LevelData& chart, const PerfectScriptOptions& options);
     // The match's loaded chart with the match's options.
     static PerfectScript FromMatch(const game::GameController& match);
+    // One stream of a two-player match (see PerfectScriptOptions::ForStream), and both at once:
+    // a finger per half.
+    static PerfectScript FromStream(const game::GameController& match, bool upper);
+    static PerfectScript BothStreams(const game::GameController& match);
 
     const std::vector<PerfectNote>& notes() const { return notes_; }
     // In time order; at equal times releases come first.
