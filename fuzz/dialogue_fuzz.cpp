@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/prefabs/StoryPrefabs.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "fuzz/FuzzEngine.h"
@@ -24,8 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const game::DialogueText::Lines read = game::DialogueText::Read(text);
     for (const std::string& line : read.lines) (void)game::DialogueText::Parse(line);
 
-    engine::GameObject* root = content::StoryPrefabs::BuildDialogueBox(nullptr, "Grelt", false);
-    auto* box = root->GetComponent<game::Dialog>();
+    // One box for the whole run (building one reads the portraits' sheets), started afresh per input.
+    static engine::Ref<game::Dialog> kept;
+    if (!kept) kept = content::StoryPrefabs::BuildDialogueBox(nullptr, "Grelt", false)->GetComponent<game::Dialog>();
+    game::Dialog* box = kept.get();
+    engine::GameObject* root = box->gameObject();
+    box->lineIndex = -1;
     auto asset = std::make_shared<engine::TextAsset>();
     asset->text = text;
     box->dialogTextAsset = asset;
@@ -34,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t taps = 2 * read.lines.size() + 2;
     for (size_t i = 0; i < taps && root->activeSelf(); ++i) box->OnSkip();
     if (root->activeSelf() || finished != 1) std::abort();
-    engine::DestroyImmediate(root);
+    engine::Engine::Step();  // the tween phase takes back the killed typewriters and voices
     return 0;
 }

@@ -41,7 +41,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr int kDialogueOrder = 20;  // above the HUD
+constexpr int kDialogueOrder = 9;  // under the HUD, so its pause and skip buttons stay in reach
 constexpr int kPuzzleOrder = 400;  // over the notes and their rating texts
 const Color kInk(0.97f, 0.95f, 1.0f);
 const Color kTileInk(0.16f, 0.1f, 0.3f);

@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "chart/HealthBar.h"
+#include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/StoryPrefabs.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/World.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
@@ -157,12 +161,24 @@ TEST_F(StoryStageTest, ThePuzzlesTilesAnswerFingersAndASolvedWordNeverTimesOut) 
     EXPECT_EQ(events, want) << "no time-out after the word was found";
 }
 
-TEST_F(StoryStageTest, SkippingTheIntroClosesTheDialogueAndStartsTheSong) {
+TEST_F(StoryStageTest, TheHudsSkipButtonStaysInReachAndClosesTheDialogueAndStartsTheSong) {
     ASSERT_NE(OpenMatch(kStorySong, game::Difficulty::normal, game::GameMode::StoryMode), nullptr);
     ASSERT_TRUE(StepUntil(BoxUp, 60 * 10));
-    Step(10);
-    match()->SkipAnimation();  // the HUD's skip button
-    Step(2);
+    Step(60);  // the loading screen has faded out
+    engine::GameObject* skip = engine::GameObject::Find(content::HudPrefabs::kSkipButton);
+    ASSERT_TRUE(skip && skip->activeInHierarchy());
+    engine::Vector3 corners[4];
+    skip->transformAs<engine::RectTransform>()->GetWorldCorners(corners);  // screen pixels
+    engine::RawInputEvent press;
+    press.pointerId = 0;
+    press.position = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    EXPECT_EQ(engine::EventSystem::Pick(press.position), skip) << "the box's tap area lies under the HUD";
+    press.kind = engine::RawInputEvent::Kind::PointerDown;
+    engine::Input::Push(press);
+    Step(1);
+    press.kind = engine::RawInputEvent::Kind::PointerUp;
+    engine::Input::Push(press);
+    Step(3);
     EXPECT_FALSE(BoxUp());
     EXPECT_FALSE(Box()->isVoicePlaying());
     ASSERT_TRUE(StepToPlaying());

@@ -154,6 +154,19 @@ TEST_F(AnimationToolTest, ZoomsAndShakesReadTheirTextsAndMalformedOnesChangeNoth
     EXPECT_FALSE(AnimationTool::ReadZoomSpec("0,5:1", zoom, seconds)) << "the decimal point is '.'";
 }
 
+TEST_F(AnimationToolTest, AStageCharacterChangesByObjectOrByAPathUnderTheStage) {
+    auto* spare = engine::GameObject::Create("Alt", stageObject->transform());
+    auto* singer = engine::GameObject::Create("Singer", spare->transform())->AddComponent<game::Character>();
+    Fire("ChangeMyPlayerInMap", std::string("Alt/Singer"));
+    EXPECT_EQ(stage->myPlayer.get(), singer);
+    logs->Clear();
+    Fire("ChangeOpPlayerInMap", std::string("No/Such"));
+    EXPECT_EQ(stage->opPlayer->gameObject()->name, "Opponent") << "a path to nothing changes nothing";
+    EXPECT_EQ(logs->CountContaining("AnimationTool.ChangeOpPlayerInMap"), 1);
+    Fire("ChangeGirlFriendInMap", engine::Ref<engine::Object>(singer->gameObject()));
+    EXPECT_EQ(stage->girlFriendPlayer.get(), singer);
+}
+
 TEST_F(AnimationToolTest, NoteMappingReplacesRuntimeEntriesOfTheSameKeyAndLeavesTheAuthoredList) {
     stage->noteMappingData = std::make_shared<game::NoteMappingData>();
     game::NoteMappingData& target = *stage->noteMappingData;

@@ -93,6 +93,25 @@ TEST_F(DialogTest, TheSpeakerPicksThePortraitAndTheExpressionPlaysItsClip) {
     }
 }
 
+TEST_F(DialogTest, CustomPortraitsFollowTheSpeakersNameAndAnUnknownSpeakerIsAWarning) {
+    box->isUseCustomCharacter = true;
+    box->listCustomPlayer = {box->opPlayer, box->myPlayer};  // named "Opponent" and "Player"
+    LoadText(":player:Hi\n:OPPONENT:Hello\n:nobody:Who?");
+    EXPECT_TRUE(box->listCustomPlayer[1]->activeSelf());
+    EXPECT_FALSE(box->listCustomPlayer[0]->activeSelf());
+    Tap();
+    Tap();
+    EXPECT_TRUE(box->listCustomPlayer[0]->activeSelf()) << "names match ignoring case";
+    EXPECT_EQ(box->myPlayer.get(), box->listCustomPlayer[0].get()) << "the shown portrait becomes myPlayer";
+    logs->Clear();
+    Tap();
+    Tap();
+    EXPECT_EQ(box->lineIndex, 2);
+    EXPECT_FALSE(box->listCustomPlayer[0]->activeSelf());
+    EXPECT_FALSE(box->listCustomPlayer[1]->activeSelf());
+    EXPECT_EQ(logs->CountContaining("no portrait for the speaker 'nobody'"), 1);
+}
+
 TEST_F(DialogTest, TheVoiceBlipsWhileALineTypesAndStopsWhenItEndsOrTheBoxHides) {
     LoadText(":bf:A long line that takes a while to type out:smile\n:dad:Next");
     Step(2);
