@@ -58,7 +58,8 @@ int GoalRows(game::ChallengeItemController& item) {
     if (!container) return 0;
     int rows = 0;
     for (engine::Transform* child : container->children())
-        if (child->gameObject()->activeSelf() && child->gameObject()->GetComponent<game::ChallengeAchievementItemController>())
+        if (child->gameObject()->activeSelf() &&
+            child->gameObject()->GetComponent<game::ChallengeAchievementItemController>())
             ++rows;
     return rows;
 }

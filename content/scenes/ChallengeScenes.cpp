@@ -50,7 +50,9 @@ void BuildChallenge() {
     PlaceToasts(canvas->transform());
 }
 
-game::GameController* AddChallengeMatch(GameObject* root) { return root->AddComponent<game::ChallengeGameController>(); }
+game::GameController* AddChallengeMatch(GameObject* root) {
+    return root->AddComponent<game::ChallengeGameController>();
+}
 
 void BuildGameChallenge() {
     game::GameController* match = BuildMatchScene(&AddChallengeMatch);

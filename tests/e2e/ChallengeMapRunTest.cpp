@@ -64,7 +64,8 @@ protected:
     }
     static game::ChallengeAchievementItemController* GoalItem(const std::string& node, const std::string& goal) {
         for (auto* item : engine::FindObjectsOfType<game::ChallengeAchievementItemController>())
-            if (item->challengeId == node && item->goal && item->goal->id == goal && item->gameObject()->activeInHierarchy())
+            if (item->challengeId == node && item->goal && item->goal->id == goal &&
+                item->gameObject()->activeInHierarchy())
                 return item;
         return nullptr;
     }
