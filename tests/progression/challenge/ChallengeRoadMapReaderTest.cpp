@@ -78,7 +78,9 @@ TEST_F(ChallengeRoadMapReaderTest, BadEntriesAreLeftOutWithALineEach) {
         EXPECT_TRUE(logs->Contains(c.line)) << c.line;
         EXPECT_EQ(map->nodes.size(), c.nodes);
         EXPECT_EQ(map->start != nullptr, c.hasStart);
-        if (map->start) EXPECT_TRUE(map->start->NextChallenges().empty());
+        if (map->start) {
+            EXPECT_TRUE(map->start->NextChallenges().empty());
+        }
     }
 }
 
