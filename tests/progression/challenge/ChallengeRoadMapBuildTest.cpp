@@ -81,7 +81,7 @@ protected:
 TEST_F(ChallengeRoadMapBuildTest, ChainsForksMergesAndCyclesBuildTheirTrees) {
     struct Case {
         const char* name;
-        std::vector<std::pair<const char*, std::initializer_list<const char*>>> links;
+        std::vector<std::pair<const char*, std::vector<const char*>>> links;
         const char* tree;
         int cycleWarnings;
     };
