@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "progression/challenge/ChallengeAchievementItemController.h"
 #include "progression/challenge/ChallengeItemController.h"
 
@@ -15,6 +16,7 @@ using engine::Vector2;
 namespace {
 
 constexpr float kCardInset = 8.0f;  // the goal rows' margin inside the card
+constexpr float kNarrowCard = 200.0f;  // below this width a goal's title is set smaller
 
 bool IsItem(const RectTransform* rect) {
     return rect && rect->gameObject()->GetComponent<game::ChallengeItemController>() != nullptr;
@@ -43,8 +45,11 @@ void SizeCard(game::ChallengeItemController& item, float width, float height) {
     card->SetSizeDelta({width, height});
     for (engine::Transform* child : goals->children()) {
         auto* row = dynamic_cast<RectTransform*>(child);
-        if (row && child->gameObject()->GetComponent<game::ChallengeAchievementItemController>())
-            row->SetSizeDelta({width - 2 * kCardInset, row->sizeDelta().y});
+        auto* goal = child->gameObject()->GetComponent<game::ChallengeAchievementItemController>();
+        if (!row || !goal) continue;
+        row->SetSizeDelta({width - 2 * kCardInset, row->sizeDelta().y});
+        // A narrow column's titles take a smaller letter, so more of them shows.
+        if (engine::Text* title = goal->txtTitle.get()) title->fontSize = width < kNarrowCard ? 15 : 20;
     }
 }
 
@@ -53,7 +58,8 @@ int GoalRows(game::ChallengeItemController& item) {
     if (!container) return 0;
     int rows = 0;
     for (engine::Transform* child : container->children())
-        if (child->gameObject()->activeSelf() && child->gameObject()->GetComponent<game::ChallengeAchievementItemController>())
+        if (child->gameObject()->activeSelf() &&
+            child->gameObject()->GetComponent<game::ChallengeAchievementItemController>())
             ++rows;
     return rows;
 }

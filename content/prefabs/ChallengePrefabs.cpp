@@ -209,7 +209,8 @@ void BuildRoadMapView(engine::Transform* canvas, game::ChallengeController& cont
     controller.singleChallengeTemplate = engine::Resources::LoadPrefab(ChallengePrefabs::kItem);
     controller.forkChallengeTemplate = engine::Resources::LoadPrefab(ChallengePrefabs::kFork);
     controller.challengeAchievementDetail = BuildDetail(view);
-    controller.challengeRoadMap = engine::Resources::Load<game::ChallengeRoadMap>(game::ChallengeController::kRoadMapResource);
+    controller.challengeRoadMap =
+        engine::Resources::Load<game::ChallengeRoadMap>(game::ChallengeController::kRoadMapResource);
 }
 
 }  // namespace content

@@ -52,7 +52,8 @@ const engine::OperationTable* ChallengeAchievementDetail::Operations() const {
     return &table;
 }
 
-void ChallengeAchievementDetail::Show(std::shared_ptr<BaseChallenge> node, std::shared_ptr<ChallengeAchievement> shown) {
+void ChallengeAchievementDetail::Show(std::shared_ptr<BaseChallenge> node,
+                                      std::shared_ptr<ChallengeAchievement> shown) {
     // A goal being started keeps the panel as it is.
     if (starting_ || !node || !shown) return;
     challenge = std::move(node);

@@ -21,7 +21,8 @@ void ChallengeBrokenGameResult::Show(std::shared_ptr<BaseChallenge> node, std::s
     challenge = std::move(node);
     goal = std::move(shown);
     if (engine::Text* text = txtContent.get())
-        text->text = goal && context && context->matchRecorder ? goal->LiveUpdate(*context->matchRecorder) : std::string();
+        text->text = goal && context && context->matchRecorder ? goal->LiveUpdate(*context->matchRecorder)
+                                                               : std::string();
     if (engine::GameObject* button = btnUnlockWithAds.get())
         button->SetActive(challenge && ChallengeResultActions::OffersUnlock(*challenge));
     gameObject()->SetActive(true);

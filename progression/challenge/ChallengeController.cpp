@@ -84,7 +84,8 @@ std::vector<std::shared_ptr<BaseChallenge>> ChallengeController::WithoutCycles(
     return level;
 }
 
-void ChallengeController::BuildChallengeMap(engine::Transform* parent, std::vector<std::shared_ptr<BaseChallenge>> level,
+void ChallengeController::BuildChallengeMap(engine::Transform* parent,
+                                            std::vector<std::shared_ptr<BaseChallenge>> level,
                                             std::vector<const BaseChallenge*>& path) {
     const size_t pathAtEntry = path.size();
     // A chain is followed in place; a fork builds each branch in turn below its own node.
@@ -99,7 +100,8 @@ void ChallengeController::BuildChallengeMap(engine::Transform* parent, std::vect
             continue;
         }
         engine::GameObject* forkTemplate = forkChallengeTemplate.get();
-        engine::GameObject* fork = forkTemplate ? engine::Instantiate(forkTemplate) : engine::GameObject::Create("Fork");
+        engine::GameObject* fork =
+            forkTemplate ? engine::Instantiate(forkTemplate) : engine::GameObject::Create("Fork");
         CommonUtils::AttachTo(fork->transform(), parent);
         for (size_t i = 0; i < level.size(); ++i) {
             engine::Transform* item =
@@ -134,7 +136,8 @@ void ChallengeController::RememberMapScroll() {
     if (!scroll) return;
     engine::Scrollbar* bar = scroll->verticalScrollbar.get();
     BaseChallenge::VerticalMapScrollValue = bar ? bar->value() : scroll->verticalNormalizedPosition();
-    engine::Debug::Log("BaseChallenge.VerticalMapScrollValue: " + NumberText::Float(BaseChallenge::VerticalMapScrollValue));
+    engine::Debug::Log("BaseChallenge.VerticalMapScrollValue: " +
+                       NumberText::Float(BaseChallenge::VerticalMapScrollValue));
 }
 
 void ChallengeController::RestoreMapScroll() {

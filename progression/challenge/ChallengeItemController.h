@@ -50,7 +50,8 @@ public:
 
     const std::string& Id() const;
 
-    void Show(std::shared_ptr<BaseChallenge> node, const std::string& layout, engine::Ref<ChallengeAchievementDetail> panel);
+    void Show(std::shared_ptr<BaseChallenge> node, const std::string& layout,
+              engine::Ref<ChallengeAchievementDetail> panel);
     void OnGoalClicked(const std::shared_ptr<ChallengeAchievement>& goal);
     void OnChallengeItemClickedCallback();
 

@@ -30,7 +30,8 @@ void ChallengeResultActions::UnlockWithAdvert(std::shared_ptr<BaseChallenge> cha
         nullptr, /*hideLoading=*/true);
 }
 
-void ChallengeResultActions::UnlockByAds(BaseChallenge& challenge, ChallengeAchievement& goal, ChallengeController* map) {
+void ChallengeResultActions::UnlockByAds(BaseChallenge& challenge, ChallengeAchievement& goal,
+                                         ChallengeController* map) {
     goal.PassByAds(challenge.id);
     if (map) map->Show();
     AnalyticsEventLoggers::instance.ChallengeEventLogger().OnWatchAdsToGetOver(challenge.id, goal.id);

@@ -74,7 +74,8 @@ std::shared_ptr<ChallengeRoadMap> ChallengeRoadMap::Parse(const std::string& tex
     const std::string start = Text(*root, "start");
     map->start = map->Find(start);
     if (!map->start)
-        engine::Debug::LogError("Challenge road map " + source + ": the start node \"" + start + "\" is not in the map");
+        engine::Debug::LogError("Challenge road map " + source + ": the start node \"" + start +
+                                "\" is not in the map");
     return map;
 }
 
@@ -99,7 +100,8 @@ std::shared_ptr<BaseChallenge> ChallengeRoadMap::ReadNode(const JsonNode& entry,
     node->id = id;
     std::unordered_set<std::string> goalIds;
     for (const JsonNode& goalEntry : entry["goals"].Elements()) {
-        std::shared_ptr<ChallengeAchievement> goal = ReadGoal(goalEntry, "Challenge road map " + source + ", node " + id);
+        std::shared_ptr<ChallengeAchievement> goal =
+            ReadGoal(goalEntry, "Challenge road map " + source + ", node " + id);
         if (!goal) continue;
         if (!goalIds.insert(goal->id).second) {
             engine::Debug::LogError("Challenge road map " + source + ", node " + id + ": the goal id \"" + goal->id +
@@ -115,7 +117,8 @@ std::shared_ptr<ChallengeAchievement> ChallengeRoadMap::ReadGoal(const JsonNode&
     auto goal = std::make_shared<ChallengeAchievement>();
     goal->id = Text(entry, "id");
     if (!IsUsableId(goal->id)) {
-        engine::Debug::LogError(owner + ": the goal id \"" + goal->id + "\" is empty or holds \"_\"; the goal is left out");
+        engine::Debug::LogError(owner + ": the goal id \"" + goal->id +
+                                "\" is empty or holds \"_\"; the goal is left out");
         return nullptr;
     }
     const std::string where = owner + ", goal " + goal->id;

@@ -5,10 +5,15 @@
 //
 // A challenge match controller (the four-lane one here, the note-up, ball-hop and shooting ones
 // with their modes) holds a ChallengeRun, registers itself on the bus with the run's id, declares
-// BrokeChallengeActivity and FinishedSongActivity, and calls the run from its overrides:
+// BrokeChallengeActivity and FinishedSongActivity, and calls the run from its overrides, as
+// ChallengeGameController does:
 //
-//   void Handle(const std::shared_ptr<IGameActivity>& a) override { run.Handle(*this, a); }
-//   void MissNote(int lane, int damage) override { Super::MissNote(lane, damage); run.PushLiveUpdate(*this); }
+//   void Handle(const std::shared_ptr<IGameActivity>& a) override { ChallengeRun::Handle(*this, a); }
+//   void MissNote(int lane, int damage) override {
+//       Super::MissNote(lane, damage);
+//       ChallengeRun::PushLiveUpdate(*this);
+//   }
+//   void ShowResult(GameResultKind kind) override { ChallengeRun::ShowResult(*this, kind); }
 //   void StoreResult(GameResultKind kind) override { ChallengeRun::StoreResult(kind); }
 //
 // The first outcome of a run wins: once a broken goal or a finished song has chosen the result

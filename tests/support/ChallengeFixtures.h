@@ -2,7 +2,6 @@
 // Road maps built in code for the challenge tests: goals with a miss limit on a song, nodes, and
 // the links between them. The test keeps the nodes (a ChallengeMap) alive, as a road map does.
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +49,7 @@ struct ChallengeMap {
         return map->nodes.back();
     }
     std::shared_ptr<game::BaseChallenge> operator[](const std::string& id) const { return map->Find(id); }
-    void Link(const std::string& from, std::initializer_list<const char*> to) {
+    void Link(const std::string& from, const std::vector<const char*>& to) {
         for (const char* id : to) map->Find(from)->nextChallenges.push_back(map->Find(id));
     }
 };

@@ -125,7 +125,8 @@ TEST_F(ChallengeResultTest, TheFinishedPanelShowsTheRunsVerdictWithoutJudgingThe
     once->targets = {game::MissFilter::UnlimitMissFilter()};
     auto goal = map["warm-up"]->challengeAchievements.front();
     goal->filters = {once};
-    EXPECT_TRUE(goal->Match(std::make_shared<game::FinishedSongActivity>(std::make_shared<game::MatchRecorder>()).get()))
+    EXPECT_TRUE(goal->Match(
+        std::make_shared<game::FinishedSongActivity>(std::make_shared<game::MatchRecorder>()).get()))
         << "the run's judgement";
     game::ChallengeGameResultController* scene = Open("warm-up", GameResultKind::WIN, /*verdict=*/true, 0);
     ASSERT_NE(scene, nullptr);

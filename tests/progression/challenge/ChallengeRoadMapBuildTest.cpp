@@ -81,19 +81,27 @@ protected:
 TEST_F(ChallengeRoadMapBuildTest, ChainsForksMergesAndCyclesBuildTheirTrees) {
     struct Case {
         const char* name;
-        std::vector<std::pair<const char*, std::initializer_list<const char*>>> links;
+        std::vector<std::pair<const char*, std::vector<const char*>>> links;
         const char* tree;
         int cycleWarnings;
     };
     const Case cases[] = {
         {"chain", {{"a", {"b"}}, {"b", {"c"}}}, "a/alone > b/alone* > c/alone*", 0},
         {"fork of two", {{"a", {"b", "c"}}}, "a/alone > {b/left*, c/right*}", 0},
-        {"fork of four", {{"a", {"b", "c", "d", "e"}}}, "a/alone > {b/left*, c/center*, d/center*, e/right*}", 0},
-        {"merge", {{"a", {"b", "c"}}, {"b", {"m"}}, {"c", {"m"}}}, "a/alone > {b/left* > m/alone*, c/right* > m/alone*}",
+        {"fork of four",
+         {{"a", {"b", "c", "d", "e"}}},
+         "a/alone > {b/left*, c/center*, d/center*, e/right*}",
+         0},
+        {"merge",
+         {{"a", {"b", "c"}}, {"b", {"m"}}, {"c", {"m"}}},
+         "a/alone > {b/left* > m/alone*, c/right* > m/alone*}",
          0},
         {"cycle in a chain", {{"a", {"b"}}, {"b", {"a"}}}, "a/alone > b/alone*", 1},
         {"cycle to itself", {{"a", {"a", "b"}}}, "a/alone > b/alone*", 1},
-        {"cycle in a branch", {{"a", {"b", "c"}}, {"c", {"a", "d"}}}, "a/alone > {b/left*, c/right* > d/alone*}", 1},
+        {"cycle in a branch",
+         {{"a", {"b", "c"}}, {"c", {"a", "d"}}},
+         "a/alone > {b/left*, c/right* > d/alone*}",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,16 +55,20 @@ TEST_F(ChallengeRoadMapReaderTest, BadEntriesAreLeftOutWithALineEach) {
     const Case cases[] = {
         {"a node id with an underscore", R"({"start": "a", "nodes": [{"id": "a"}, {"id": "b_c"}]})",
          "the node id \"b_c\" is empty or holds \"_\"", 1, true},
-        {"a goal id with an underscore", R"({"start": "a", "nodes": [{"id": "a", "goals": [{"id": "no_miss", "song": "x"}]}]})",
+        {"a goal id with an underscore",
+         R"({"start": "a", "nodes": [{"id": "a", "goals": [{"id": "no_miss", "song": "x"}]}]})",
          "the goal id \"no_miss\" is empty or holds \"_\"", 1, true},
-        {"a node without an id", R"({"start": "a", "nodes": [{"id": "a"}, {"next": ["a"]}]})", "the node id \"\"", 1,
+        {"a node without an id", R"({"start": "a", "nodes": [{"id": "a"}, {"next": ["a"]}]})",
+         "the node id \"\"", 1, true},
+        {"a node id twice", R"({"start": "a", "nodes": [{"id": "a"}, {"id": "a"}]})", "is used twice", 1,
          true},
-        {"a node id twice", R"({"start": "a", "nodes": [{"id": "a"}, {"id": "a"}]})", "is used twice", 1, true},
-        {"a goal id twice", R"({"start": "a", "nodes": [{"id": "a", "goals": [{"id": "g", "song": "x"}, {"id": "g", "song": "x"}]}]})",
+        {"a goal id twice",
+         R"({"start": "a", "nodes": [{"id": "a", "goals": [{"id": "g", "song": "x"}, {"id": "g", "song": "x"}]}]})",
          "the goal id \"g\" is used twice", 1, true},
         {"a link to no node", R"({"start": "a", "nodes": [{"id": "a", "next": ["ghost"]}]})",
          "leads to \"ghost\", which is not in the map", 1, true},
-        {"no start", R"({"start": "z", "nodes": [{"id": "a"}]})", "the start node \"z\" is not in the map", 1, false},
+        {"no start", R"({"start": "z", "nodes": [{"id": "a"}]})", "the start node \"z\" is not in the map", 1,
+         false},
         {"not JSON", "{nodes: [", "cannot be read", 0, false},
         {"no list of nodes", R"({"start": "a"})", "no list of nodes", 0, false},
     };
@@ -74,7 +78,9 @@ TEST_F(ChallengeRoadMapReaderTest, BadEntriesAreLeftOutWithALineEach) {
         EXPECT_TRUE(logs->Contains(c.line)) << c.line;
         EXPECT_EQ(map->nodes.size(), c.nodes);
         EXPECT_EQ(map->start != nullptr, c.hasStart);
-        if (map->start) EXPECT_TRUE(map->start->NextChallenges().empty());
+        if (map->start) {
+            EXPECT_TRUE(map->start->NextChallenges().empty());
+        }
     }
 }
 
