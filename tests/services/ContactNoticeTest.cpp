@@ -19,9 +19,7 @@ protected:
         engine::GameObject* panel = engine::GameObject::Create("Panel", go->transform());
         panel->SetActive(false);
         go->AddComponent<game::NoticeContactAdmin>()->bg = panel;
-        const size_t before = backend->Requests().size();
         RunUntil([&] { return panel->activeSelf(); }, 0.3);
-        (void)before;
         return panel->activeSelf();
     }
 };
@@ -49,9 +47,14 @@ TEST_F(ContactNoticeTest, TheNoticeShowsOnlyForAListedCountry) {
     EXPECT_EQ(backend->RequestsTo("/json").size(), std::size(cases));
 }
 
-TEST_F(ContactNoticeTest, FailuresHideItAndTheSwitchOffSendsNothing) {
+TEST_F(ContactNoticeTest, TheSwitchOffSendsNothingAndFailuresHideIt) {
     GameConfig::contactNoticeCountries = "CN";
     backend->SetCountry("CN");
+    GameConfig::isApiEnabled = 0;
+    EXPECT_FALSE(NoticeShows());
+    EXPECT_TRUE(backend->Requests().empty()) << "nothing sent with online calls off";
+
+    GameConfig::isApiEnabled = 1;
     backend::Faults page;
     page.status = 502;
     page.body = R"({"status":"success","countryCode":"CN"})";
@@ -59,14 +62,10 @@ TEST_F(ContactNoticeTest, FailuresHideItAndTheSwitchOffSendsNothing) {
     EXPECT_FALSE(NoticeShows()) << "an error status";
     backend->ClearFaults();
 
-    GameConfig::isApiEnabled = 0;
-    EXPECT_FALSE(NoticeShows());
-    EXPECT_EQ(backend->RequestsTo("/json").size(), 1u) << "nothing sent with online calls off";
-
-    GameConfig::isApiEnabled = 1;
     backend->Stop();
     EXPECT_FALSE(NoticeShows()) << "the backend stopped";
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "Country lookup failed"));
 }
 
 }  // namespace

@@ -103,6 +103,17 @@ TEST_F(ImageCacheTest, JsonIsKeptAsReceivedAndADownloadWithoutCallbackKeepsAnExi
     EXPECT_EQ(ImageDownloader::loadText("list.json"), R"({"list":[]})");
 }
 
+TEST_F(ImageCacheTest, APngWhoseChunksRunPastItsBytesIsNoPicture) {
+    const std::string whole = Picture(Color::red());
+    ASSERT_TRUE(ImageDownloader::DecodePicture(whole));
+    // After the signature (8) and the header chunk (25): a chunk that claims 1 GiB, as the picture
+    // fuzz target found; the decoder would read it for seconds.
+    std::string claim("\x40\x00\x00\x00tRNS", 8);
+    std::string broken = whole.substr(0, 33) + claim + whole.substr(33);
+    EXPECT_FALSE(ImageDownloader::DecodePicture(broken));
+    EXPECT_FALSE(ImageDownloader::DecodePicture(whole.substr(0, whole.size() - 12))) << "no end chunk";
+}
+
 TEST_F(ImageCacheTest, ReadsOfMissingOrEmptyPicturesAnswerNone) {
     EXPECT_FALSE(ImageDownloader::loadSprite("missing"));
     std::ofstream(dataDir / "empty").close();
