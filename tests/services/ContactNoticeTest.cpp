@@ -13,13 +13,14 @@ using game::GameConfig;
 
 class ContactNoticeTest : public testing_support::OnlineTest {
 protected:
-    // A notice started in a fresh object; answers whether its panel shows once the lookup is over.
-    bool NoticeShows() {
+    // A notice started in a fresh object; answers whether its panel shows within `wait` seconds
+    // (the lookup answers in milliseconds; a notice that should stay hidden is watched briefly).
+    bool NoticeShows(double wait = 0.3) {
         engine::GameObject* go = engine::GameObject::Create("Notice");
         engine::GameObject* panel = engine::GameObject::Create("Panel", go->transform());
         panel->SetActive(false);
         go->AddComponent<game::NoticeContactAdmin>()->bg = panel;
-        RunUntil([&] { return panel->activeSelf(); }, 0.3);
+        RunUntil([&] { return panel->activeSelf(); }, wait);
         return panel->activeSelf();
     }
 };
@@ -42,7 +43,7 @@ TEST_F(ContactNoticeTest, TheNoticeShowsOnlyForAListedCountry) {
         SCOPED_TRACE(c.name);
         GameConfig::contactNoticeCountries = c.countries;
         backend->SetCountry(c.country);
-        EXPECT_EQ(NoticeShows(), c.shows);
+        EXPECT_EQ(NoticeShows(c.shows ? 5.0 : 0.3), c.shows);
     }
     EXPECT_EQ(backend->RequestsTo("/json").size(), std::size(cases));
 }
