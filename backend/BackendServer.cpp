@@ -114,8 +114,9 @@ struct BackendServer::Impl {
     void Record(const httplib::Request& req) {
         LoggedRequest logged;
         logged.method = req.method;
-        logged.path = req.path;
+        // As sent: the target's path keeps its escapes (req.path has them decoded).
         size_t q = req.target.find('?');
+        logged.path = req.target.substr(0, q);
         if (q != std::string::npos) logged.query = req.target.substr(q + 1);
         logged.body = req.body;
         for (const auto& [name, value] : req.headers)
@@ -367,7 +368,7 @@ bool BackendServer::Start(std::string* error) {
     // Idle keep-alive connections hold a worker each: keep plenty of workers and let idle ones go soon.
     m.server.new_task_queue = [] { return new httplib::ThreadPool(32); };
     m.server.set_keep_alive_max_count(100000);
-    m.server.set_keep_alive_timeout(2);
+    m.server.set_keep_alive_timeout(1);
     // Headers and body go out as separate writes; without this each answer waits on a delayed ACK.
     m.server.set_tcp_nodelay(true);
     m.Routes();

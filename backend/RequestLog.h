@@ -6,7 +6,7 @@
 //    "query":"os=android&deviceId=d1&gamePackageId=p&gameModeName=StoryMode",
 //    "body":"","headers":{"cloudToken":"<redacted>","Host":"127.0.0.1:40123"}}
 //
-// The query is the text exactly as sent (its order kept). Secret values never reach the file: the
+// The path and the query are the text exactly as sent (escapes and order kept). Secret values never reach the file: the
 // values of the token and credential headers, and the secret path segment of the legacy callback
 // address, read "<redacted>".
 

@@ -34,6 +34,7 @@
 #include "menus/SelectMode.h"
 #include "menus/ToastHolder.h"
 #include "menus/WeekSelect.h"
+#include "services/BannerAds.h"
 #include "platform/OverlayUi.h"
 #include "presentation/widgets/ButtonSounds.h"
 #include "presentation/widgets/HighScore.h"
@@ -167,6 +168,22 @@ game::WeekProgressionUI* BuildStrip(Transform* parent) {
     return strip;
 }
 
+// The cross-promotion banner shown in place of a week card on the weeks past the last local one;
+// the week select hands it its banner, so it asks for no list itself.
+game::BannerAds* BuildWeekBanner(Transform* panel) {
+    RectTransform* root = ui::Rect("WeekBanner", panel, kTop, {0, -560}, {600, 420});
+    auto* banner = root->gameObject()->AddComponent<game::BannerAds>();
+    banner->id = "weekselect-banner";
+    banner->isLoadFromServer = false;
+    engine::Image* picture = ui::Image(ui::Rect("Picture", root, kCentre, {0, 30}, {560, 320}), Color::white());
+    picture->preserveAspect = true;
+    parts::OnClick(picture->gameObject()->AddComponent<engine::Button>(), banner, "OnClick");
+    banner->image = picture;
+    banner->text = parts::Label("Text", root, "", 28, kBottom, {0, 20}, {580, 60}, kLavender);
+    root->gameObject()->SetActive(false);
+    return banner;
+}
+
 game::WeekSelect* BuildStoryPanel(Transform* canvas, game::ModeSelectController* controller, game::SelectMode* picker) {
     RectTransform* panel = ui::Stretched("WeekSelect", canvas);
     ui::Image(panel, kBackdrop, true);
@@ -182,6 +199,7 @@ game::WeekSelect* BuildStoryPanel(Transform* canvas, game::ModeSelectController*
     week->gNextWeek = Entry("NextWeek", panel, {320, -560}, {70, 110}, ">", kLavender, week, "NextWeek")->gameObject();
     RectTransform* holder = ui::Rect("Weeks", panel, kTop, {0, -560}, {600, 420});
     week->tWeekItemHolder = holder;
+    week->bannerAds = BuildWeekBanner(panel);
     RectTransform* best = ui::Rect("Highscore", panel, kTop, {0, -800}, {560, 44});
     week->highScore = best->gameObject()->AddComponent<game::HighScore>();
     ui::Text(ui::Stretched("Text", best), "", 28, kLavender);

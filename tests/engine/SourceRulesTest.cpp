@@ -62,7 +62,7 @@ TEST(SourceRulesTest, LambdasInsideCoAwaitCaptureNothingWithADestructor) {
 
     std::vector<std::string> problems;
     for (const char* folder : {"engine", "platform", "core", "chart", "match", "presentation", "menus", "modes",
-                               "progression", "services", "content", "app"}) {
+                               "progression", "services", "content", "app", "backend"}) {
         fs::path root = fs::path(TAPLINE_SOURCE_DIR) / folder;
         if (!fs::exists(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -89,12 +89,12 @@ TEST(SourceRulesTest, CurlAndHttplibStayInTheirOwnFiles) {
     };
     const Rule rules[] = {
         {"<curl/", {"engine/web/WebTransfers.cpp"}},
-        {"<httplib.h>", {}},
+        {"<httplib.h>", {"backend/BackendServer.cpp"}},
     };
     for (const Rule& rule : rules) {
         SCOPED_TRACE(rule.include);
         for (const char* folder : {"engine", "platform", "core", "chart", "match", "presentation", "menus", "modes",
-                                   "progression", "services", "content", "app"}) {
+                                   "progression", "services", "content", "app", "backend"}) {
             fs::path root = fs::path(TAPLINE_SOURCE_DIR) / folder;
             if (!fs::exists(root)) continue;
             for (const auto& entry : fs::recursive_directory_iterator(root)) {

@@ -35,6 +35,7 @@
 #include "platform/ads/AdSimulation.h"
 #include "progression/WeekProgressionUI.h"
 #include "services/AdsManager.h"
+#include "services/BannerAds.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/MenuFixtures.h"
 #include "tests/support/SongFixtures.h"
@@ -182,6 +183,43 @@ TEST_F(StoryModeSelectTest, TheSelectorOpensOnTheHighestUnlockedWeekAndFillsItsI
     EXPECT_EQ(level->currentWeek, 2) << "and back to the last";
     w->SelectWeek(1);
     EXPECT_EQ(level->currentWeek, 1);
+}
+
+TEST_F(StoryModeSelectTest, WeeksPastTheLastLocalOneShowTheirCrossPromotionBanners) {
+    game::BannerAds::listWeekBanner = {game::BannerData{"Android", "w", "https://example.com/a", "", "", "Try Aster", "Aster"},
+                                       game::BannerData{"Android", "w", "https://example.com/b", "", "", "Try Birch", "Birch"}};
+    Progress(2);
+    WeekSelect* w = BuildWeekSelect();
+    auto* bannerGo = GameObject::Create("WeekBanner", w->gameObject()->transform());
+    auto* banner = bannerGo->AddComponent<game::BannerAds>();
+    banner->isLoadFromServer = false;
+    banner->text = GameObject::Create("Text", bannerGo->transform())->AddComponent<Text>();
+    bannerGo->SetActive(false);
+    w->bannerAds = banner;
+    w->gameObject()->SetActive(true);
+    Step(6);
+    ASSERT_EQ(level->GetMaxWeekLocal(), 2);
+    ASSERT_EQ(level->GetMaxWeek(), 4);
+    struct Row {
+        const char* title;
+        int week;
+        bool banner;
+        const char* url;
+    };
+    const Row rows[] = {{"ASTER", 3, true, "https://example.com/a"}, {"BIRCH", 4, true, "https://example.com/b"},
+                          {"ARIA", 0, false, ""}};
+    for (const Row& s : rows) {
+        SCOPED_TRACE(s.title);
+        w->NextWeek();
+        EXPECT_EQ(level->currentWeek, s.week);
+        EXPECT_EQ(w->currentWeek->text, s.title);
+        EXPECT_EQ(bannerGo->activeSelf(), s.banner);
+        if (s.banner) {
+            EXPECT_EQ(banner->url, s.url);
+        }
+    }
+    w->PrevWeek();
+    EXPECT_EQ(level->currentWeek, 4) << "back to the last banner week";
 }
 
 TEST_F(StoryModeSelectTest, TheSingerDancesToOneBeatHoweverOftenItsWeekIsShown) {
