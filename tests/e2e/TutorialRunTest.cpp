@@ -151,7 +151,7 @@ TEST_F(TutorialRunTest, TheOpponentNotesComeAfterTheFirstTouchAndEachLessonRunsO
                     ++lessonsOpened;
                     lessons.insert(box->dialogTextId);
                 }
-                Tap(box->transform()->Find("Card")->gameObject());
+                ReadTutorialLesson();
             } else if (BoxBase* note = NoteUnderHand()) {
                 ++hands;
                 TouchLine(note->transform()->position().x);
