@@ -1,7 +1,7 @@
 // The week clear panel after the last song of a story week is won, drawn as a player sees it: the
 // last song of the first week played perfectly in story mode, Next on its result, and the panel's
 // lines as they come, the next week (a fresh player's first cleared week opens it) announced with
-// its singer and songs. The picture three seconds after the panel opens is the README's
+// its singer and songs, and the progress strip. The picture three seconds after the panel opens is the README's
 // (set TAPLINE_KEEP_PICTURE to a file name to keep it).
 
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 #include "match/GameController.h"
 #include "menus/QuavWeekClear.h"
 #include "presentation/QuavGameResult.h"
+#include "progression/WeekProgressionUI.h"
 #include "tests/e2e/MenuRunTest.h"
 #include "tests/support/PerfectScript.h"
 
@@ -82,7 +83,13 @@ TEST_F(WeekClearRunTest, WinningTheLastSongOfAWeekShowsThePanelsLinesOneAfterThe
     ASSERT_TRUE(engine::Render::SaveScreenshot(file));  // three seconds after the panel opened
     if (const char* keep = std::getenv("TAPLINE_KEEP_PICTURE"))
         std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
-    StepSeconds(0.5);
+    // The strip shows the weeks and plays the unlocking of the next one, a second or two later.
+    game::WeekProgressionUI* strip = clear->weekProgressionUI.get();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->gameObject()->activeInHierarchy());
+    EXPECT_EQ(strip->weekItems.size(), static_cast<size_t>(level->GetMaxWeekLocal() + 1));
+    EXPECT_FALSE(clear->hasPlayed);
+    StepSeconds(2.3);
     EXPECT_TRUE(clear->hasPlayed);
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
 }
