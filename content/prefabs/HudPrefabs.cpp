@@ -6,6 +6,7 @@
 #include "modes/duel/TwoJondalHealthBar.h"
 #include "content/prefabs/PanelParts.h"
 #include "content/prefabs/SettingsPanel.h"
+#include "content/prefabs/WeekStrip.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -25,6 +26,7 @@
 #include "presentation/ReplayGame.h"
 #include "presentation/TimeCountDown.h"
 #include "presentation/widgets/ObjectSwitches.h"
+#include "progression/WeekProgressionUI.h"
 
 namespace content {
 
@@ -223,22 +225,25 @@ GameObject* BuildGameOverPanel(engine::Transform* parent) {
     return Hidden(panel.root);
 }
 
-// The week's result is written into it line by line as it opens (QuavWeekClear), and the next
-// week's block shows when the win opened one.
+// The week's result is written into it line by line as it opens (QuavWeekClear); the next week's
+// block and the progress strip show as the sequence reaches them.
 GameObject* BuildWeekClearPanel(engine::Transform* parent) {
     parts::Panel panel = parts::MakePanel("WeekClear", parent, "panel_result", "Week clear!", 130);
     auto* clear = panel.root->AddComponent<game::QuavWeekClear>();
     clear->txtResult = parts::Label("Result", panel.card, "", 30, {0.5f, 1}, {0, -220}, {580, 120});
     clear->txtResult->fontStyle = engine::FontStyle::Bold;
-    parts::Label("Hint", panel.card, "Every song of the week is done.\nOn to the next one!", 28, {0.5f, 1},
-                 {0, -350}, {540, 100}, kSoft);
-    RectTransform* unlock = ui::Rect("UnlockWeek", panel.card, {0.5f, 1}, {0, -520}, {580, 180});
+    parts::Label("Hint", panel.card, "Every song of the week is done.\nOn to the next one!", 26, {0.5f, 1},
+                 {0, -330}, {540, 80}, kSoft);
+    RectTransform* unlock = ui::Rect("UnlockWeek", panel.card, {0.5f, 1}, {0, -470}, {580, 160});
     ui::Image(unlock, Color(0.03f, 0.02f, 0.08f, 0.5f), false);
-    parts::Label("Title", unlock, "NEW WEEK UNLOCKED", 30, {0.5f, 1}, {0, -30}, {560, 50}, kGold)->fontStyle =
+    parts::Label("Title", unlock, "NEW WEEK UNLOCKED", 30, {0.5f, 1}, {0, -28}, {560, 50}, kGold)->fontStyle =
         engine::FontStyle::Bold;
-    clear->txtResult2 = parts::Label("Songs", unlock, "", 26, {0.5f, 0}, {0, 60}, {560, 100});
+    clear->txtResult2 = parts::Label("Songs", unlock, "", 26, {0.5f, 0}, {0, 50}, {560, 90});
     clear->gUnlockWeek = Hidden(unlock->gameObject());
-    parts::PictureButton(HudPrefabs::kWeekClearButton, panel.card, "button_next", {0.5f, 0}, {0, 200}, {160, 160});
+    game::WeekProgressionUI* strip = BuildWeekStrip(panel.card, {0, 345}, 580);
+    clear->weekProgressionUI = strip;
+    Hidden(strip->gameObject());
+    parts::PictureButton(HudPrefabs::kWeekClearButton, panel.card, "button_next", {0.5f, 0}, {0, 170}, {150, 150});
     return Hidden(panel.root);
 }
 

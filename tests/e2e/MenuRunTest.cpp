@@ -10,9 +10,11 @@
 #include "engine/Time.h"
 #include "engine/input/TouchScript.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/World.h"
 #include "match/GameController.h"
 #include "menus/Toast.h"
 #include "menus/ToastManager.h"
+#include "presentation/tutorial/TutorialLessonBox.h"
 
 namespace testing_support {
 
@@ -24,7 +26,7 @@ void MenuRunTest::OpenScene(const std::string& scene, const std::string& ads) {
     engine::SceneManager::LoadScene(scene);
 }
 
-void MenuRunTest::Tap(const engine::GameObject* target) {
+void MenuRunTest::Tap(const engine::GameObject* target, int finger) {
     ASSERT_NE(target, nullptr);
     ASSERT_TRUE(target->activeInHierarchy()) << target->name;
     engine::Vector3 c[4];
@@ -34,12 +36,21 @@ void MenuRunTest::Tap(const engine::GameObject* target) {
     for (auto phase : {engine::RawInputEvent::Kind::PointerDown, engine::RawInputEvent::Kind::PointerUp}) {
         engine::TouchScript::Event e;
         e.frame = engine::Time::frameCount + (phase == engine::RawInputEvent::Kind::PointerDown ? 1 : 2);
-        e.finger = 0;
+        e.finger = finger;
         e.phase = phase;
         e.position = at;
         taps->Add(e);
     }
     Step(3);
+}
+
+bool MenuRunTest::ReadTutorialLesson() {
+    for (game::TutorialLessonBox* box : engine::FindObjectsOfType<game::TutorialLessonBox>()) {
+        if (!box->gameObject()->activeInHierarchy()) continue;
+        Tap(box->transform()->Find("Card")->gameObject(), 9);
+        return true;
+    }
+    return false;
 }
 
 bool MenuRunTest::StepUntilWall(const std::function<bool()>& done, double seconds) {

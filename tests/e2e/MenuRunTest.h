@@ -21,7 +21,10 @@ protected:
     // the named scene loading.
     void OpenScene(const std::string& scene, const std::string& ads);
     // A finger down and up on the middle of the object.
-    void Tap(const engine::GameObject* target);
+    void Tap(const engine::GameObject* target, int finger = 0);
+    // Reads on a tutorial lesson that is open (a tap on its box, with a finger of its own so a
+    // song's player keeps theirs); false when none is open.
+    bool ReadTutorialLesson();
     // Steps until `done`, letting real time pass as well; false after `seconds` of it.
     bool StepUntilWall(const std::function<bool()>& done, double seconds);
     // Steps until a song plays, with real time for an advert in between.

@@ -62,7 +62,13 @@ protected:
         ASSERT_TRUE(match);
         const auto script = testing_support::PerfectScript::FromMatch(*match);
         engine::Input::AddSource(script.Feed(match));
-        ASSERT_TRUE(StepUntil([] { return ActiveScene() == SceneController::SCENE_GAME_RESULT; }, 60 * 120));
+        // The tutorial at the start of the first week stops for its lessons: the player reads them.
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                ReadTutorialLesson();
+                return ActiveScene() == SceneController::SCENE_GAME_RESULT;
+            },
+            60 * 120));
         Step(2);
         EXPECT_EQ(game::DataTransaction::Instance()->gameResult, game::GameResultKind::WIN);
     }
