@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "match/GameController.h"
 
@@ -38,8 +39,9 @@ LuckyItem* LuckyItemController::GenerateItem() {
     ++generatedCount;
     const engine::Vector3 at = item->transform()->position();
     engine::Debug::Log(std::string(itemInfo.type == LuckyItemType::LuckyStar ? "Lucky star" : "Lucky-star boost item") +
-                       " out at (" + NumberText::Float(at.x) + ", " + NumberText::Float(at.y) + "), " +
-                       std::to_string(generatedCount) + " this scene");
+                       " out at (" + NumberText::Float(at.x) + ", " + NumberText::Float(at.y) + ") on frame " +
+                       std::to_string(engine::Time::frameCount) + ", " + std::to_string(generatedCount) +
+                       " this scene");
     return item;
 }
 
