@@ -161,8 +161,12 @@ TEST_F(LuckyBoostRunTest, AStarDropsAfterTheFirstMissAndOnceTappedTheNextPerfect
 }
 
 TEST_F(LuckyBoostRunTest, TheEventListsItsWeeksAndNextAfterWeekZeroHandsOutItsRewards) {
-    OpenScene(content::EventScene::kDemoEventId, kQuickAdverts);
-    ASSERT_TRUE(StepUntil([] { return game::EventController::current.get() != nullptr; }, 120));
+    OpenScene(SceneController::SCENE_MODE_SELECT, kQuickAdverts);
+    Step(30);
+    Tap(engine::GameObject::Find("Event"));
+    ASSERT_TRUE(StepUntilWall([] { return game::EventController::current.get() != nullptr; }, 10.0))
+        << "mode select's event entry opens the event";
+    EXPECT_EQ(ActiveScene(), content::EventScene::kDemoEventId);
     Step(5);
     std::string weeks;
     for (game::WeekEventItem* row : engine::FindObjectsOfType<game::WeekEventItem>())
