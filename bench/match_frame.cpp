@@ -19,6 +19,7 @@
 #include "chart/MusicController.h"
 #include "chart/MusicPlayer.h"
 #include "content/Content.h"
+#include "content/prefabs/LuckyItemPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
 #include "content/scenes/GameScene.h"
 #include "engine/Engine.h"
@@ -29,6 +30,9 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "match/GameController.h"
+#include "progression/lucky/LuckyItemController.h"
+#include "progression/lucky/LuckyItemManager.h"
+#include "progression/lucky/LuckyStarItem.h"
 #include "tests/support/SceneMarker.h"
 
 
@@ -86,11 +90,27 @@ game::GameController* BuildDenseMatch(int notes) {
     return m;
 }
 
+// A lucky star drifting down the field (hopping a lane every beat) and an activated one pulsing
+// at the health bar's row, as the lucky-item service of the game scene makes them.
+void AddLuckyStars() {
+    auto* manager = engine::GameObject::Create("LuckyItemManager")->AddComponent<game::LuckyItemManager>();
+    auto* stars = engine::GameObject::Create("LuckyStars")->AddComponent<game::LuckyStarItemController>();
+    stars->itemInfo.itemPrefab = content::LuckyItemPrefabs::kLuckyStar;
+    stars->itemInfo.timeActivating = 1.0e9f;
+    stars->itemInfo.scoreBoostRate = 1.0f;
+    manager->luckyItemsController.emplace_back(stars);
+    stars->GenerateItem()->OnActivate();
+    auto* live = static_cast<game::LuckyStarItem*>(stars->GenerateItem());
+    live->speedRate = 0.0f;  // the match barely moves, and the star stays in the field with it
+    live->numBpmChangeLane = 1;
+}
+
 // An engine holding the dense match, with one finger resting on the second lane and the
 // first-frame work (starts, settles, the press) behind it; the engine ends with the object.
 class DenseMatchRun {
 public:
-    DenseMatchRun(const char* folder, int notes) : dir_(std::filesystem::temp_directory_path() / folder) {
+    DenseMatchRun(const char* folder, int notes, bool luckyStars = false)
+        : dir_(std::filesystem::temp_directory_path() / folder) {
         engine::Debug::SetConsoleLevel(engine::LogLevel::Off);
         engine::EngineConfig config;
         config.dataDir = dir_;
@@ -98,6 +118,7 @@ public:
         engine::Engine::Init(std::move(config));
         content::RegisterAll();
         match = BuildDenseMatch(notes);
+        if (luckyStars) AddLuckyStars();
         const engine::Vector3 finger = match->mainCamera.get()->WorldToScreenPoint({content::LaneX(1), -4.0f, 0});
         engine::RawInputEvent down;
         down.kind = engine::RawInputEvent::Kind::PointerDown;
@@ -141,6 +162,16 @@ void BM_DenseMatchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DenseMatchFrame)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
+// The same frame with a live and an active lucky star in the field.
+void BM_DenseMatchFrameLuckyStars(benchmark::State& state) {
+    DenseMatchRun run("tapline-bench-match-lucky", static_cast<int>(state.range(0)), true);
+    MeasureFrames(state, [] { engine::Engine::Step(); });
+    game::GameController* m = run.match;
+    state.counters["notes"] = static_cast<double>(m->boxSquarePool.usedObjects.size() +
+                                                  m->boxSquareLongPool.usedObjects.size());
+}
+BENCHMARK(BM_DenseMatchFrameLuckyStars)->Arg(300)->Unit(benchmark::kMicrosecond);
+
 // The match's own share of that frame: the controller's frame step (touches, the spawner, the
 // scroll) and every note's per-frame checks against the tap line, without the engine's phases.
 void BM_DenseMatchLogic(benchmark::State& state) {
@@ -175,8 +206,10 @@ public:
                 return it == run.counters.end() ? 0.0 : it->second.value;
             };
             const std::string name = run.run_name.function_name;
-            Part part{name == "BM_DenseMatchFrame" ? "whole frame" : "match's own share", us, counter("allocs/frame"),
-                      counter("notes")};
+            const char* label = name == "BM_DenseMatchFrame"             ? "whole frame"
+                                : name == "BM_DenseMatchFrameLuckyStars" ? "with lucky stars"
+                                                                         : "match's own share";
+            Part part{label, us, counter("allocs/frame"), counter("notes")};
             Keep(part);  // a later median replaces the repetitions before it
         }
     }

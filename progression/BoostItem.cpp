@@ -86,6 +86,8 @@ void BoostItem::Start() {
     }
 }
 
+void BoostItem::OnEnable() { ShowInUse(Flag(boostType)); }
+
 void BoostItem::ShowInUse(bool on) {
     if (engine::GameObject* mark = gInUse.get()) mark->SetActive(on);
 }

@@ -28,6 +28,8 @@ public:
     BoostType boostType = BoostType::Health;
 
     void Start() override;
+    // A panel shown again shows the boosts taken meanwhile.
+    void OnEnable() override;
 
     bool IsAvailable() const;
     void OnBtnClick();

@@ -24,7 +24,9 @@ void VerticalStack::LateUpdate() { Arrange(); }
 
 void VerticalStack::Arrange() {
     float y = 0.0f;
-    for (engine::Transform* child : transform()->children()) {
+    const auto& children = transform()->children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        engine::Transform* child = children[lastOnTop ? children.size() - 1 - i : i];
         auto* rt = dynamic_cast<RectTransform*>(child);
         if (!rt || !child->gameObject()->activeSelf()) continue;
         rt->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});

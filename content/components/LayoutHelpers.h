@@ -16,11 +16,13 @@ public:
 };
 
 // Places its active children one under the other from its top edge, `spacing` apart; with
-// `fitHeight` it takes the height they need (the content of a vertical scroll view).
+// `fitHeight` it takes the height they need (the content of a vertical scroll view); with
+// `lastOnTop` the last child is the top one, so the first ends at the bottom.
 class VerticalStack : public engine::ComponentOf<VerticalStack> {
 public:
     float spacing = 12.0f;
     bool fitHeight = false;
+    bool lastOnTop = false;
     void LateUpdate() override;
     void Arrange();
 };

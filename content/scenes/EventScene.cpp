@@ -68,7 +68,7 @@ game::WeekEventItem* BuildWeekRow(Transform* parent) {
                                                          {220, -84.0f - 32.0f * static_cast<float>(i)}, {400, 30},
                                                          kSoftInk));
     item->gFinished = Marker("Finished", row, "CLEARED", {1, 0}, {-100, 36}, {170, 40}, Color(0.2f, 0.7f, 0.35f));
-    item->gNext = Marker("Next", row, "v", {0.5f, 0}, {0, 4}, {40, 30}, kSoftInk);
+    item->gNext = Marker("Next", row, "^", {0.5f, 1}, {0, 12}, {40, 30}, kLavender);
     return item;
 }
 
@@ -94,7 +94,7 @@ game::WeekEventItem* BuildRewardRow(Transform* parent) {
         engine::FontStyle::Bold;
     RewardIcons(*item, row, {0, 0.5f}, {190, 10});
     item->gFinished = Marker("Finished", row, "TAKEN", {1, 0.5f}, {-70, 0}, {120, 40}, Color(0.2f, 0.7f, 0.35f));
-    item->gNext = Marker("Next", row, "v", {0.5f, 0}, {0, 4}, {40, 30}, kSoftInk);
+    item->gNext = Marker("Next", row, "^", {0.5f, 1}, {0, 12}, {40, 30}, kLavender);
     return item;
 }
 
@@ -112,6 +112,8 @@ engine::ScrollRect* BuildList(RectTransform* body, game::EventController& contro
     auto* stack = content->gameObject()->AddComponent<VerticalStack>();
     stack->spacing = 12;
     stack->fitHeight = true;
+    // Week 0 at the bottom, the later weeks above it: the list opens scrolled to the current week.
+    stack->lastOnTop = true;
     scroll->content = content;
     controller.tListHolder = content;
     return scroll;

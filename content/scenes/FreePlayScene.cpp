@@ -31,6 +31,7 @@
 #include "modes/duel/TwoJondalSongUI.h"
 #include "modes/duel/TwoJondalSongUIDetail.h"
 #include "menus/ToastHolder.h"
+#include "services/BannerArea.h"
 #include "platform/OverlayUi.h"
 #include "presentation/widgets/ButtonSounds.h"
 #include "presentation/widgets/HighScore.h"
@@ -52,8 +53,9 @@ const Color kTabOff(0.3f, 0.25f, 0.5f);
 const Color kTabOn(0.08f, 0.05f, 0.18f);
 
 constexpr float kRowWidth = 680;
-constexpr float kListTop = 300;     // from the top of the screen
-constexpr float kListBottom = 120;  // from the bottom, above the banner
+constexpr float kListTop = 390;     // from the top of the screen, under the tabs and the boosts
+constexpr float kBoostRowY = -312;  // centre of the boost row, from the top
+constexpr float kListBottom = 120;  // from the bottom, before the banner area moves it
 constexpr float kTabWidth = 150, kTabHeight = 70;
 
 // A small coloured button with a caption, bound to an operation of `target`.
@@ -352,8 +354,14 @@ void BuildSongList(game::GameMode mode) {
     templates->gameObject()->SetActive(false);
     list->songTemplate = MakeSongRow(templates, twoPlayers);
     list->textNoticeSongTemplate = MakeNoticeRow(templates);
-    // The boosts for the next song sit in the band under the list.
-    BuildBoostBar(canvas->transform(), {0.5f, 0}, {0, kListBottom / 2});
+    // The boosts for the next song sit between the tabs and the list.
+    BuildBoostBar(canvas->transform(), kTop, {0, kBoostRowY});
+    // The list's bottom keeps clear of the banner.
+    RectTransform* banner = ui::Rect("BannerArea", canvas->transform(), {0.5f, 0}, {0, 0}, {720, 0});
+    banner->SetAnchors({0, 0}, {1, 0});
+    banner->SetPivot({0.5f, 0});
+    banner->gameObject()->AddComponent<game::BannerArea>()->listReposition.emplace_back(
+        view->gameObject()->transformAs<RectTransform>());
 
     if (twoPlayers) BuildSidePicker(canvas->transform());
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))

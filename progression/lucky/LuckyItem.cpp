@@ -49,19 +49,21 @@ bool LuckyItem::IsTouched(float x, float y) const {
 
 engine::Vector3 LuckyItem::ParkingPoint() {
     engine::Camera* camera = engine::Camera::main();
-    const float width = static_cast<float>(engine::Screen::width());
+    if (!camera) return {0.0f, 0.0f, 0.0f};
     float row = static_cast<float>(engine::Screen::height()) * 0.5f;
     GameController* match = GameController::THIS.get();
     if (HealthBar* bar = match ? match->healthBar.get() : nullptr) {
+        // An overlay canvas's world is the screen; any other bar (a camera or world canvas, or a
+        // stage's own bar of sprites) is seen through a camera.
         engine::Canvas* canvas = bar->GetComponentInParent<engine::Canvas>();
         engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
-        const engine::Camera* eye = (root && root->renderMode != engine::RenderMode::ScreenSpaceOverlay)
-                                        ? root->worldCamera.get()
-                                        : nullptr;
+        const engine::Camera* eye = camera;
+        if (root && root->renderMode == engine::RenderMode::ScreenSpaceOverlay) eye = nullptr;
+        else if (root && root->worldCamera) eye = root->worldCamera.get();
         row = engine::RectTransformUtility::WorldToScreenPoint(eye, bar->transform()->position()).y;
     }
-    if (!camera) return {0.0f, 0.0f, 0.0f};
-    engine::Vector3 point = camera->ScreenToWorldPoint({width, row, 0.0f});
+    engine::Vector3 point =
+        camera->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()), row, 0.0f});
     point.z = 0.0f;
     return point;
 }

@@ -1,9 +1,11 @@
 #include "progression/lucky/LuckyItemController.h"
 
 #include "chart/HealthBar.h"
+#include "core/NumberText.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "match/GameController.h"
 
@@ -35,6 +37,11 @@ LuckyItem* LuckyItemController::GenerateItem() {
     }
     item->Init(itemInfo);
     ++generatedCount;
+    const engine::Vector3 at = item->transform()->position();
+    engine::Debug::Log(std::string(itemInfo.type == LuckyItemType::LuckyStar ? "Lucky star" : "Lucky-star boost item") +
+                       " out at (" + NumberText::Float(at.x) + ", " + NumberText::Float(at.y) + ") on frame " +
+                       std::to_string(engine::Time::frameCount) + ", " + std::to_string(generatedCount) +
+                       " this scene");
     return item;
 }
 

@@ -16,6 +16,14 @@
 #include "progression/lucky/LuckyItemRecords.h"
 #include "progression/lucky/LuckyStarItem.h"
 #include "tests/support/MatchFixture.h"
+#include "content/prefabs/LuckyItemPrefabs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/OverlayUi.h"
+#include "presentation/widgets/OnTapSprite.h"
+#include "progression/lucky/LuckyStarBoostItem.h"
 
 namespace {
 
@@ -213,6 +221,57 @@ TEST_F(LuckyItemTest, RecordsReadTheirMembersAndABrokenFileIsOneError) {
     EXPECT_FALSE(game::LuckyItemRecords::Parse("[1, 2", "broken"));
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "Lucky items broken cannot be read"));
     EXPECT_EQ(game::LuckyItemRecords::Load().size(), 2u) << "the shipped records";
+}
+
+// The boost item of the content: parked at the right edge on the health bar's screen row (the
+// upper part of the screen, where the bar is), blinking with its hand out; its tap sprite
+// activates it, which lights it and ends the blinking.
+TEST_F(LuckyItemTest, TheBoostItemParksOnTheHealthBarsRowAndItsTapSpriteActivatesIt) {
+    if (!engine::Camera::main()) {
+        auto* eye = engine::GameObject::Create("Main Camera");
+        eye->tag = "MainCamera";
+        eye->transform()->SetPosition({0, 0, -10});
+        eye->AddComponent<engine::Camera>()->orthographicSize = 8.0f;
+    }
+    engine::GameObject* hud = platform::ui::OverlayCanvas("HUD", 10);
+    engine::RectTransform* row = platform::ui::Rect("HealthBar", hud->transform(), {0.5f, 1}, {0, -150}, {620, 48});
+    auto* hudBar = row->gameObject()->AddComponent<game::HealthBar>();
+    hudBar->MAX_HEALTH = 100.0f;
+    bare.match->healthBar = hudBar;
+    Step();
+
+    auto* boosts = engine::GameObject::Create("Boosts")->AddComponent<game::LuckyItemController>();
+    boosts->itemInfo.type = LuckyItemType::LuckyStarItemBoost;
+    boosts->itemInfo.itemPrefab = content::LuckyItemPrefabs::kLuckyStarBoost;
+    boosts->itemInfo.timeActivating = 5.0f;
+    manager->luckyItemsController.emplace_back(boosts);
+    auto* item = static_cast<game::LuckyStarBoostItem*>(boosts->GenerateItem());
+    ASSERT_NE(item, nullptr);
+    Step();
+
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Vector3 screen = camera->WorldToScreenPoint(item->transform()->position());
+    const float barRow = row->position().y;
+    EXPECT_NEAR(screen.y, barRow, 1.0f) << "on the bar's row, not at the bottom edge";
+    EXPECT_GT(screen.y, static_cast<float>(engine::Screen::height()) * 0.5f);
+    EXPECT_LT(screen.x, static_cast<float>(engine::Screen::width()));
+    EXPECT_TRUE(item->iconOff->activeSelf());
+    EXPECT_FALSE(item->iconOn->activeSelf());
+    EXPECT_TRUE(item->iconHand->activeSelf());
+    EXPECT_TRUE(engine::tween::IsTweening(item));
+
+    item->tapSprite->onTap.Invoke();
+    EXPECT_TRUE(item->IsActivating());
+    EXPECT_TRUE(item->iconOn->activeSelf());
+    EXPECT_FALSE(item->iconOff->activeSelf());
+    EXPECT_FALSE(item->tapSprite->enabled());
+    EXPECT_FLOAT_EQ(manager->GetScoreBoost(), 1.0f + boosts->itemInfo.scoreBoostRate);
+
+    // A stage's own bar of sprites at world height 4: its row is where the camera shows it.
+    auto* stageBar = engine::GameObject::Create("StageHealthBar")->AddComponent<game::HealthBar>();
+    stageBar->transform()->SetPosition({0.0f, 4.0f, 0.0f});
+    bare.match->healthBar = stageBar;
+    EXPECT_NEAR(game::LuckyItem::ParkingPoint().y, 4.0f, 0.01f);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "match/GameController.h"
+#include "progression/lucky/LuckyItemController.h"
+#include "progression/lucky/LuckyItemManager.h"
+#include "progression/lucky/LuckyStarItem.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/PerfectScript.h"
 
@@ -91,6 +94,52 @@ TEST_F(SteadyPlayAllocationTest, ASongPlayedWithHitsAllocatesNothingAfterItsFirs
         played += engine::Time::unscaledDeltaTime;
     }
     ASSERT_TRUE(match);
+    EXPECT_GT(match->perfectCount - hitsBefore, 20) << "the frames counted hold hits";
+    EXPECT_GT(steady.frames(), 60 * 20);
+    EXPECT_EQ(steady.total(), 0) << steady.Report();
+}
+
+// The same play with lucky stars in the field: one drifting down its lane and hopping lanes on
+// the beat, one activated and pulsing at the health bar, so every hit's points go through the
+// score factor and every loss asks the shields.
+TEST_F(SteadyPlayAllocationTest, ASongWithALiveAndAnActiveLuckyStarAllocatesNothingAfterItsFirstSeconds) {
+    game::GameController* m = OpenMatch("demo-sunrise");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(StepToPlaying());
+    engine::Ref<game::GameController> match(m);
+    game::LuckyItemManager* lucky = game::LuckyItemManager::ins.get();
+    ASSERT_NE(lucky, nullptr) << "the game scene has its lucky items";
+    game::LuckyItemController* stars = lucky->GetListLuckyItemsByType(game::LuckyItemType::LuckyStar);
+    ASSERT_NE(stars, nullptr);
+    stars->itemInfo.timeActivating = 1000.0f;
+    stars->itemInfo.scoreBoostRate = 1.0f;
+    stars->itemInfo.numberItemMax = -1;
+    game::LuckyItem* active = stars->GenerateItem();
+    ASSERT_NE(active, nullptr);
+    active->OnActivate();
+    auto* live = static_cast<game::LuckyStarItem*>(stars->GenerateItem());
+    ASSERT_NE(live, nullptr);
+    live->numBpmChangeLane = 1;
+    const auto script = testing_support::PerfectScript::FromMatch(*m);
+    engine::Input::AddSource(script.Feed(m));
+
+    double played = 0;
+    FrameAllocations steady;
+    const int hitsBefore = m->perfectCount;
+    engine::Ref<game::LuckyStarItem> star(live);
+    for (int frame = 0; frame < 60 * 40 && match && match->gameState == GameState::PLAYING; ++frame) {
+        // Slow enough to stay in the field for the whole count.
+        if (star) star->velocity.y = -0.05f;
+        if (played < kWarmUpSeconds) {
+            Step();
+        } else {
+            steady.Count(frame, [this] { Step(); });
+        }
+        played += engine::Time::unscaledDeltaTime;
+    }
+    ASSERT_TRUE(match);
+    ASSERT_TRUE(star && star->started) << "the star stayed out";
+    EXPECT_TRUE(active->IsActivating());
     EXPECT_GT(match->perfectCount - hitsBefore, 20) << "the frames counted hold hits";
     EXPECT_GT(steady.frames(), 60 * 20);
     EXPECT_EQ(steady.total(), 0) << steady.Report();
