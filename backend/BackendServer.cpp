@@ -368,6 +368,8 @@ bool BackendServer::Start(std::string* error) {
     m.server.new_task_queue = [] { return new httplib::ThreadPool(32); };
     m.server.set_keep_alive_max_count(100000);
     m.server.set_keep_alive_timeout(2);
+    // Headers and body go out as separate writes; without this each answer waits on a delayed ACK.
+    m.server.set_tcp_nodelay(true);
     m.Routes();
     m.port = m.options.port == 0 ? m.server.bind_to_any_port("127.0.0.1")
                                  : (m.server.bind_to_port("127.0.0.1", m.options.port) ? m.options.port : -1);

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "platform/Analytics.h"
+#include "services/BannerAds.h"
 #include "services/ObjectEnableKey.h"
 #include "services/RemoteConfig.h"
 
@@ -186,6 +187,8 @@ int LevelController::GetMaxWeekLocal() const {
     int last = listSong.empty() ? 0 : listSong.back()->week;
     return std::min(last, GameConfig::maxWeek);
 }
+
+int LevelController::WeekBannerCount() { return static_cast<int>(BannerAds::listWeekBanner.size()); }
 
 int LevelController::GetMaxWeek() const { return GetMaxWeekLocal() + WeekBannerCount(); }
 

@@ -79,8 +79,8 @@ public:
     int GetMaxWeekLocal() const;
     // The last story week: the local ones and, after them, one per cross-promotion week banner.
     int GetMaxWeek() const;
-    // Week banners of the cross-promotion service; the game shows none yet.
-    static int WeekBannerCount() { return 0; }
+    // Week banners of the legacy cross-promotion service (BannerAds::listWeekBanner).
+    static int WeekBannerCount();
     int GetWeekBannerIndex() const;
     std::vector<std::string> GetListWeekName() const;
 

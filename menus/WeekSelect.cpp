@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/LevelController.h"
+#include "engine/Log.h"
 #include "engine/Operations.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -92,13 +93,13 @@ bool WeekSelect::UpdateWeek() {
     const int week = level->currentWeek;
     const int unlocked = LevelController::GetCurrentWeekUnlock();
     const auto songs = level->GetWeekSong(week);
-    // A week without songs has nothing to show or start: it is skipped (banner weeks included,
-    // as the game shows no banners yet).
+    // A week without songs has nothing to start: a local one is skipped, one past the last local
+    // week shows its cross-promotion banner.
     if (songs.empty()) {
         if (gStartGame) gStartGame->SetActive(false);
-        return false;
+        return ShowWeekBanner(week);
     }
-    if (bannerAds) bannerAds->SetActive(false);
+    if (bannerAds) bannerAds->gameObject()->SetActive(false);
     for (auto& item : weekItems)
         if (item) item->gameObject()->SetActive(false);
     UpdateInfo();
@@ -116,6 +117,20 @@ bool WeekSelect::UpdateWeek() {
             };
     }
     if (WeekProgressionUI* strip = WeekProgressionUI::ins.get()) strip->ScrollToWeek(week, 0.5f);
+    return true;
+}
+
+bool WeekSelect::ShowWeekBanner(int week) {
+    const LevelController* level = Level();
+    BannerAds* banner = bannerAds.get();
+    if (!banner || !level || week <= level->GetMaxWeekLocal()) return false;
+    const size_t index = static_cast<size_t>(week - level->GetMaxWeekLocal() - 1);
+    if (index >= BannerAds::listWeekBanner.size()) return false;
+    const BannerData data = BannerAds::listWeekBanner[index];
+    engine::Debug::Log("Show banner " + data.ToJson());
+    banner->SetData(data);
+    banner->gameObject()->SetActive(true);
+    if (currentWeek) currentWeek->text = Upper(data.week);
     return true;
 }
 

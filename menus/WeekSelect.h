@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "menus/SelectMode.h"
 #include "presentation/widgets/HighScore.h"
+#include "services/BannerAds.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ public:
     engine::Ref<engine::GameObject> gPrevWeek;
     engine::Ref<engine::GameObject> gLockWeek;   // shown on a locked week
     engine::Ref<engine::GameObject> gStartGame;  // start and try, shown on a playable week
-    engine::Ref<engine::GameObject> bannerAds;   // banner weeks are not shown by this game yet
+    engine::Ref<BannerAds> bannerAds;            // shown on the weeks of cross-promotion banners
     engine::Ref<engine::Transform> tWeekItemHolder;
     engine::Ref<BPMTick> bPMTick;  // the beat the shown singer dances to
     engine::Ref<SelectMode> selectMode;
@@ -63,6 +64,8 @@ public:
     // Shows the play state's current week; false when that week is to be skipped.
     bool UpdateWeek();
     void UpdateInfo();
+    // The cross-promotion banner of a week past the last local one; false when it has none.
+    bool ShowWeekBanner(int week);
     engine::Routine LoadWeekSelect();
     // The week shown has songs to start.
     bool CanStartWeek() const;

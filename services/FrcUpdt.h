@@ -1,6 +1,6 @@
 #pragma once
-// The force-update check of the legacy backend, placed by mode select when it starts. The game
-// does not talk to that backend yet, so the check does nothing.
+// The force-update check of the legacy backend, placed by mode select when it starts. Its start
+// step does nothing, so the overlay it would build never shows.
 
 #include "engine/Component.h"
 

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "services/AdsManager.h"
+#include "services/GSRestAPI.h"
 #include "services/RemoteConfig.h"
 
 namespace content {
@@ -18,6 +19,7 @@ void PlaceGameWideObjects() {
         level->songData = engine::Resources::Load<game::SongData>("SongData");
     }
     if (!game::AdsManager::ins) engine::GameObject::Create("AdsManager")->AddComponent<game::AdsManager>();
+    if (!game::GSRestAPI::Instance) engine::GameObject::Create("GSRestAPI")->AddComponent<game::GSRestAPI>();
 }
 
 void RegisterBootScene() {

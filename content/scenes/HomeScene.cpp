@@ -21,6 +21,8 @@
 #include "menus/GameIntroController.h"
 #include "menus/GameIntroDataConfig.h"
 #include "menus/HomeController.h"
+#include "services/BannerAds.h"
+#include "services/NoticeContactAdmin.h"
 #include "platform/OverlayUi.h"
 #include "platform/StreamVideoPlayer.h"
 #include "platform/VideoPlayer.h"
@@ -98,6 +100,45 @@ void IntroPanel(Transform* canvas, game::GameIntroController& intro) {
     panel->gameObject()->SetActive(false);
 }
 
+const Color kBannerShade(0.0f, 0.0f, 0.0f, 0.85f);
+// Over the loading screens (1000 and 1100), under advert screens and system dialogs.
+constexpr int kBannerSortingOrder = 1200;
+
+// The full-screen cross-promotion banner over the title, hidden until the banner list names one
+// for its placement: background, picture (a tap opens the banner's link), text and a close button.
+void FullScreenBanner() {
+    GameObject* canvas = ui::OverlayCanvas("BannerCanvas", kBannerSortingOrder);
+    RectTransform* holder = ui::Stretched("BannerAds", canvas->transform());
+    auto* banner = holder->gameObject()->AddComponent<game::BannerAds>();
+    banner->id = game::BannerAds::kFullScreenId;
+    RectTransform* panel = ui::Stretched("BannerPanel", holder);
+    ui::Image(panel, kBannerShade);
+    engine::Image* background = ui::Image(ui::Stretched("Background", panel), Color::white(), false);
+    background->gameObject()->SetActive(false);
+    RectTransform* pictureRect = ui::Rect("Picture", panel, kCentre, {0, 80}, {640, 800});
+    engine::Image* picture = ui::Image(pictureRect, Color::white());
+    picture->preserveAspect = true;
+    parts::OnClick(pictureRect->gameObject()->AddComponent<engine::Button>(), banner, "OnClick");
+    banner->text = parts::Label("Text", panel, "", 36, kCentre, {0, -400}, {660, 110});
+    engine::Button* close = parts::CaptionButton("Close", panel, "CLOSE", kBottom, {0, 120}, {260, 90});
+    parts::OnClick(close, banner, "Close");
+    banner->image = picture;
+    banner->imageBg = background;
+    banner->gShow = panel->gameObject();
+    panel->gameObject()->SetActive(false);
+}
+
+// The notice asking players of some countries to contact us, hidden unless the lookup names one.
+void ContactNotice(Transform* canvas) {
+    RectTransform* holder = ui::Rect("NoticeContactAdmin", canvas, kTop, {0, -560}, {660, 90});
+    auto* notice = holder->gameObject()->AddComponent<game::NoticeContactAdmin>();
+    RectTransform* panel = ui::Stretched("Notice", holder);
+    ui::Image(panel, kBannerShade, false);
+    parts::Label("Text", panel, "Contact us for help with the game", 30, kCentre, {0, 0}, {640, 80}, kFocus);
+    notice->bg = panel->gameObject();
+    panel->gameObject()->SetActive(false);
+}
+
 void BuildHome() {
     GameObject* canvas = MenuCanvas();
     Lanes(canvas->transform());
@@ -110,6 +151,8 @@ void BuildHome() {
     intro->gameIntroDataConfig = engine::Resources::Load<game::GameIntroDataConfig>(game::GameIntroDataConfig::kResource);
     intro->objectsDisableWhenPlay = {engine::Ref<GameObject>(title), engine::Ref<GameObject>(tapArea)};
     IntroPanel(canvas->transform(), *intro);
+    ContactNotice(canvas->transform());
+    FullScreenBanner();
 }
 
 }  // namespace
