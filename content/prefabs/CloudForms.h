@@ -30,7 +30,7 @@ engine::InputField* TextBox(const std::string& name, engine::Transform* parent, 
 // The name popup (hidden): the field, SAVE and CLOSE.
 game::PlayerNamePopup* NamePopup(engine::Transform* canvas);
 // The SUPPORT entry at `at` (top-anchored) and the support screen it opens (hidden), with the
-// feedback and e-mail forms; the entry shows only while online calls are on.
-void SupportScreen(engine::Transform* canvas, engine::Vector2 at);
+// feedback and e-mail forms; the entry shows only while online calls are on. Answers the screen.
+engine::Transform* SupportScreen(engine::Transform* canvas, engine::Vector2 at);
 
 }  // namespace content::forms
