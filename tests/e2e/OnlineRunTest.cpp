@@ -161,6 +161,17 @@ TEST_F(OnlineScreenTest, ANamelessPlayerNamesThemselfAndTheBoardLoadsOnceWithThe
     EXPECT_GT(LeftEdge(*shot, rival->gameObject()).r, 0.8f) << "another player's row is white";
 }
 
+TEST_F(OnlineRunTest, ClosingTheNamePopupWithoutANameStillLoadsTheBoardOnce) {
+    OpenOnline(SceneController::SCENE_LEADERBOARD);
+    Tap(Named("PlayerNamePopup/Close"));
+    ASSERT_TRUE(StepUntilWall([this] { return !Logged("GET", "/leaderboard/").empty(); }, 10.0));
+    StepUntilWall([] { return false; }, 0.5);
+    EXPECT_EQ(Logged("GET", "/leaderboard/").size(), 1u);
+    EXPECT_TRUE(Logged("POST", "/leaderboard/player").empty()) << "no story high score yet: nothing to post";
+    EXPECT_EQ(Named("Board/Rows")->transform()->childCount(), 0);
+    EXPECT_EQ(game::StoreProvider::instance.PlayerProfileStore().GetPlayerName(), "Anonymous");
+}
+
 TEST_F(OnlineScreenTest, AStoppedBackendShowsTheFailureTextAndTheGameGoesOn) {
     OpenOnline(SceneController::SCENE_LEADERBOARD, [this] {
         game::StoreProvider::instance.PlayerProfileStore().SetPlayerName("Tester");
