@@ -62,11 +62,12 @@ game::FullscreenAdsBannerItemController* FullScreen(Transform* canvas) {
     RectTransform* icon = ui::Rect("Picture", root, kCentre, {0, 80}, {600, 760});
     widget->iconLoader = Picture(icon);
     parts::OnClick(icon->gameObject()->AddComponent<engine::Button>(), widget, "OnClick");
-    widget->content = parts::Label("Text", root, "", 34, kCentre, {0, -390}, {640, 100});
-    widget->btnPrev = parts::CaptionButton("Prev", root, "<", kBottom, {-250, 120}, {120, 90});
-    widget->btnNext = parts::CaptionButton("Next", root, ">", kBottom, {250, 120}, {120, 90});
+    widget->content = parts::Label("Text", root, "", 34, kCentre, {0, -340}, {640, 100});
+    // The controls keep above the band of the advert banner.
+    widget->btnPrev = parts::CaptionButton("Prev", root, "<", kBottom, {-250, 230}, {120, 90});
+    widget->btnNext = parts::CaptionButton("Next", root, ">", kBottom, {250, 230}, {120, 90});
     auto* closer = root->gameObject()->AddComponent<game::ObjectDisplayController>();
-    parts::OnClick(parts::CaptionButton("Close", root, "CLOSE", kBottom, {0, 120}, {240, 90}), closer, "Hide");
+    parts::OnClick(parts::CaptionButton("Close", root, "CLOSE", kBottom, {0, 230}, {240, 90}), closer, "Hide");
     root->gameObject()->SetActive(false);
     return widget;
 }
@@ -88,8 +89,9 @@ game::ForceUpdateCloudBannerItemController* ForceUpdate(Transform* canvas) {
 
 void PlaceCloudBanners(Transform* menuCanvas, Transform* supportScreen) {
     auto* controller = engine::GameObject::Create("CloudAdsBanners")->AddComponent<game::CloudAdsBannerController>();
+    // Above the band of the advert banner.
     controller->homeAdsBanner =
-        Strip<game::HomeAdsBannerItemController>("CloudHomeBanner", menuCanvas, kBottom, {0, 90}, {680, 140});
+        Strip<game::HomeAdsBannerItemController>("CloudHomeBanner", menuCanvas, kBottom, {0, 200}, {680, 140});
     if (supportScreen)
         controller->supportAdsBanner = Strip<game::SupportAdsBannerItemController>("CloudSupportBanner", supportScreen,
                                                                                    kCentre, {0, -420}, {620, 120});

@@ -115,9 +115,7 @@ game::PlayerNamePopup* NamePopup(Transform* canvas) {
     return popup;
 }
 
-Transform* SupportScreen(Transform* canvas, Vector2 at) {
-    // The entry first, so the screen and its forms lie over it.
-    engine::Button* entry = parts::CaptionButton(kSupportEntry, canvas, "SUPPORT", kTop, at, {300, 100});
+Transform* SupportScreen(Transform* canvas, engine::Button* entry) {
     entry->gameObject()->AddComponent<game::CustomerSupportButton>();
     RectTransform* screen = Card(kSupportPanel, canvas, {640, 720}, "SUPPORT");
     auto* support = screen->gameObject()->AddComponent<game::CustomerSupportController>();

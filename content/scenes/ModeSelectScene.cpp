@@ -261,7 +261,8 @@ void BuildModeSelect() {
     auto* opener = board->gameObject()->AddComponent<game::LeaderboardButtonController>();
     opener->leaderboardBackgroundColor = {kGold.r, kGold.g, kGold.b, 0.2f};
     parts::OnClick(board, opener, "OnClicked");
-    Transform* support = forms::SupportScreen(menu, {160, -920});
+    Transform* support = forms::SupportScreen(
+        menu, Entry("Support", menu, {160, -920}, size, "SUPPORT", kLavender, nullptr, nullptr));
 
     controller->weekSelect = BuildStoryPanel(canvas->transform(), controller, picker);
     // The picker sits above the story panel too.

@@ -61,6 +61,7 @@ class SupportAdsBannerItemController final
 class ForceUpdateCloudBannerItemController final
     : public engine::ComponentOf<ForceUpdateCloudBannerItemController, CloudAdsBannerItemController> {
 public:
+    using CloudAdsBannerItemController::Show;
     void Show(const std::shared_ptr<CloudAdsBanner>& banner) override;
 };
 
