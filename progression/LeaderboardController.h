@@ -46,7 +46,7 @@ public:
 
     // Written by the leaderboard button before the scene loads.
     static inline GameMode gameMode = GameMode::StoryMode;
-    static inline engine::Color backgroundColor = engine::Color::white();
+    static inline engine::Color backgroundColor{1, 1, 1, 0.12f};  // a wash over the backdrop
 
     engine::Ref<engine::Image> background;
     engine::Ref<LeaderboardItemController> leaderboardPlayerTemplate;

@@ -115,7 +115,8 @@ game::PlayerNamePopup* NamePopup(Transform* canvas) {
     return popup;
 }
 
-void SupportScreen(Transform* canvas, Vector2 at) {
+Transform* SupportScreen(Transform* canvas, engine::Button* entry) {
+    entry->gameObject()->AddComponent<game::CustomerSupportButton>();
     RectTransform* screen = Card(kSupportPanel, canvas, {640, 720}, "SUPPORT");
     auto* support = screen->gameObject()->AddComponent<game::CustomerSupportController>();
     auto* display = screen->gameObject()->AddComponent<game::ObjectDisplayController>();
@@ -134,10 +135,8 @@ void SupportScreen(Transform* canvas, Vector2 at) {
     support->submitFeedbackUI = FeedbackForm(canvas);
     support->submitEmailUI = EmailForm(canvas);
     screen->gameObject()->SetActive(false);
-
-    engine::Button* entry = parts::CaptionButton(kSupportEntry, canvas, "SUPPORT", kTop, at, {300, 100});
-    entry->gameObject()->AddComponent<game::CustomerSupportButton>();
     parts::OnClick(entry, display, "Show");
+    return screen;
 }
 
 }  // namespace content::forms

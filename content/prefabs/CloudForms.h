@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class InputField;
 class Transform;
@@ -19,7 +20,6 @@ class SomethingWentWrong;
 
 namespace content::forms {
 
-inline constexpr const char* kSupportEntry = "Support";
 inline constexpr const char* kSupportPanel = "SupportPanel";
 
 // A dimmed panel with one text and OK; hidden.
@@ -29,8 +29,8 @@ engine::InputField* TextBox(const std::string& name, engine::Transform* parent, 
                             engine::Vector2 size, const std::string& placeholder);
 // The name popup (hidden): the field, SAVE and CLOSE.
 game::PlayerNamePopup* NamePopup(engine::Transform* canvas);
-// The SUPPORT entry at `at` (top-anchored) and the support screen it opens (hidden), with the
-// feedback and e-mail forms; the entry shows only while online calls are on.
-void SupportScreen(engine::Transform* canvas, engine::Vector2 at);
+// The support screen (hidden) with the feedback and e-mail forms, opened by `entry`, which then
+// shows only while online calls are on. Made after the entry, so it lies over it. Answers the screen.
+engine::Transform* SupportScreen(engine::Transform* canvas, engine::Button* entry);
 
 }  // namespace content::forms

@@ -47,10 +47,10 @@ game::LeaderboardItemController* RowTemplate(Transform* canvas) {
 
 // The list the rows stack in, under a mask.
 Transform* RowList(Transform* canvas) {
-    RectTransform* view = ui::Rect("Board", canvas, kTop, {0, -670}, {660, 960});
+    RectTransform* view = ui::Rect("Board", canvas, kTop, {0, -720}, {660, 780});  // between the title and the advert banner
     ui::Image(view, Color(0, 0, 0, 0), false);
     view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    RectTransform* rows = ui::Rect("Rows", view, kTop, {0, 0}, {kRowSize.x, 960});
+    RectTransform* rows = ui::Rect("Rows", view, kTop, {0, 0}, {kRowSize.x, 780});
     rows->SetPivot({0.5f, 1});
     rows->SetAnchoredPosition({0, 0});
     rows->gameObject()->AddComponent<VerticalStack>()->spacing = 8;
@@ -70,8 +70,7 @@ void BuildLeaderboard() {
     GameObject* canvas = MenuCanvas();
     Transform* c = canvas->transform();
     auto* controller = GameObject::Create("Leaderboard")->AddComponent<game::LeaderboardController>();
-    controller->background = ui::Image(ui::Stretched("Tint", c), Color::white(), false);
-    controller->background->color.a = 0.15f;  // a wash of the mode's colour over the backdrop
+    controller->background = ui::Image(ui::Stretched("Tint", c), Color::white(), false);  // the mode's wash
     engine::Text* title = parts::Label("Title", c, "LEADERBOARD", 56, kTop, {0, -200}, {640, 80});
     title->fontStyle = engine::FontStyle::Bold;
     parts::OnClick(parts::CaptionButton("Back", c, "BACK", kTop, {-250, -110}, {180, 80}), controller,
@@ -81,6 +80,7 @@ void BuildLeaderboard() {
     controller->somethingWentWrong = forms::WarningPanel(c, "LoadWarning");
     controller->playerNamePopup = forms::NamePopup(c);
     NameButton(c, controller->playerNamePopup.get());
+    controller->somethingWentWrong->transform()->SetAsLastSibling();  // over the name button
     controller->playerNamePopup->transform()->SetAsLastSibling();
     ui::Stretched("Toasts", c)->gameObject()->AddComponent<game::ToastHolder>();
 }

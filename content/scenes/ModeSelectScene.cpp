@@ -6,6 +6,7 @@
 #include "content/prefabs/AchievementPrefabs.h"
 #include "content/components/WeekOpponentPortrait.h"
 #include "content/components/LayoutHelpers.h"
+#include "content/prefabs/CloudBanners.h"
 #include "content/prefabs/CloudForms.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/MenuLook.h"
@@ -234,9 +235,10 @@ void BuildModeSelect() {
     // The online entries: the story board and the support screen (both only while online calls are on).
     engine::Button* board = Entry("Leaderboard", menu, {-160, -920}, size, "LEADERBOARD", kGold, nullptr, nullptr);
     auto* opener = board->gameObject()->AddComponent<game::LeaderboardButtonController>();
-    opener->leaderboardBackgroundColor = kGold;
+    opener->leaderboardBackgroundColor = {kGold.r, kGold.g, kGold.b, 0.2f};
     parts::OnClick(board, opener, "OnClicked");
-    forms::SupportScreen(menu, {160, -920});
+    Transform* support = forms::SupportScreen(
+        menu, Entry("Support", menu, {160, -920}, size, "SUPPORT", kLavender, nullptr, nullptr));
 
     game::AchievementCenterController* achievements =
         BuildAchievementList(canvas->transform(), game::AchievementCollection::LoadDefault());
@@ -260,6 +262,7 @@ void BuildModeSelect() {
     BuildExitPopup(canvas->transform());
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, canvas->transform());
+    PlaceCloudBanners(canvas->transform(), support);
     ui::Stretched("Toasts", canvas->transform())->gameObject()->AddComponent<game::ToastHolder>();
 }
 

@@ -1,5 +1,8 @@
 #include "services/banners/CloudAdsBanner.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "services/banners/AdsBannerStore.h"
@@ -111,10 +114,35 @@ void CloudAdsBanner::OnClick() {
     ApplicationClient::Instance()->AdsBanner().ReportClick(OnAdsBannerClickedRequest(Id()));
 }
 
+int ForceUpdateCloudBanner::CompareVersions(const std::string& a, const std::string& b) {
+    auto parts = [](const std::string& text, std::vector<long>& out) {
+        size_t at = 0;
+        while (at <= text.size()) {
+            const size_t dot = std::min(text.find('.', at), text.size());
+            const std::string piece = text.substr(at, dot - at);
+            if (piece.empty() || piece.find_first_not_of("0123456789") != std::string::npos || piece.size() > 9)
+                return false;
+            out.push_back(std::stol(piece));
+            at = dot + 1;
+        }
+        return true;
+    };
+    std::vector<long> x, y;
+    if (!parts(a, x) || !parts(b, y)) return a == b ? 0 : 2;
+    const size_t n = std::max(x.size(), y.size());
+    x.resize(n, 0);
+    y.resize(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return x[i] < y[i] ? -1 : 1;
+    return 0;
+}
+
 bool ForceUpdateCloudBanner::AppliesToThisApp() const {
     engine::Debug::Log("Force update's package id: " + PackageId());
     engine::Debug::Log("Gameversion: " + engine::Application::version);
-    return PackageId() == engine::Application::identifier && GameVersion() != engine::Application::version;
+    if (PackageId() != engine::Application::identifier) return false;
+    const int order = CompareVersions(GameVersion(), engine::Application::version);
+    return order == 1 || order == 2;
 }
 
 void ForceUpdateCloudBanner::OnClick() {

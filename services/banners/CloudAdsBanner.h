@@ -77,8 +77,11 @@ public:
     const std::string& GameVersion() const { return raw_.gameVersion; }
     // The first package id; empty when there is none.
     std::string PackageId() const { return raw_.gamePackageIds.empty() ? "" : raw_.gamePackageIds.front(); }
-    // For this application, at a version other than the running one.
+    // For this application, at a version newer than the running one (dotted numbers compared
+    // part by part; versions that are not dotted numbers apply whenever they differ).
     bool AppliesToThisApp() const;
+    // -1, 0 or 1 as a is older, the same or newer than b; 2 when they differ and cannot be compared.
+    static int CompareVersions(const std::string& a, const std::string& b);
     // Only reports the click: the notice is never marked clicked.
     void OnClick() override;
 };

@@ -50,79 +50,65 @@ void CloudClient::Finish(const Call& call, const HttpResult& result, const JsonH
     if (onSuccess) onSuccess(*node);
 }
 
-// Supporter.
+CloudClient::Call CloudClient::PostCall(const std::string& path, engine::JsonNode body, bool errorStatusFails,
+                                        bool logBody) const {
+    return {[url = baseUrl_ + path, body = std::move(body), headers = TokenHeader()](
+                IHttpTransport& t, std::shared_ptr<HttpResult> out) { return t.PostJson(url, body, headers, out); },
+            errorStatusFails, logBody};
+}
+
+CloudClient::Call CloudClient::GetCall(const std::string& path, HeaderList query, bool errorStatusFails,
+                                       bool logBody) const {
+    return {[url = baseUrl_ + path, query = std::move(query), headers = TokenHeader()](
+                IHttpTransport& t, std::shared_ptr<HttpResult> out) { return t.Get(url, headers, query, out); },
+            errorStatusFails, logBody};
+}
+
+// Supporter: answers with a JSON body are read whatever their status; they may hold an e-mail.
 
 void SupporterClient::SendFeedback(const SendFeedbackRequest& request,
                                    std::function<void(SendFeedbackResponse)> onSuccess, Failed onFailed) {
-    Call call{[url = baseUrl() + "/feedback", body = request.ToJson(), headers = TokenHeader()](
-                  IHttpTransport& t, std::shared_ptr<HttpResult> out) { return t.PostJson(url, body, headers, out); },
-              false, false};
-    SendRequest<SendFeedbackResponse>(std::move(call), std::move(onSuccess), std::move(onFailed));
+    SendRequest(PostCall("/feedback", request.ToJson(), false, false), std::move(onSuccess), std::move(onFailed));
 }
 
 void SupporterClient::FollowUs(const FollowUsRequest& request, std::function<void(FollowUsResponse)> onSuccess,
                                Failed onFailed) {
-    Call call{[url = baseUrl() + "/follow-us", body = request.ToJson(), headers = TokenHeader()](
-                  IHttpTransport& t, std::shared_ptr<HttpResult> out) { return t.PostJson(url, body, headers, out); },
-              false, false};
-    SendRequest<FollowUsResponse>(std::move(call), std::move(onSuccess), std::move(onFailed));
+    SendRequest(PostCall("/follow-us", request.ToJson(), false, false), std::move(onSuccess), std::move(onFailed));
 }
 
 void SupporterClient::GetUserInformation(std::function<void(GetUserInformationResponse)> onSuccess, Failed onFailed) {
-    Call call{[url = baseUrl() + "/user-information", query = GetUserInformationRequest().ToQuery(),
-               headers = TokenHeader()](IHttpTransport& t, std::shared_ptr<HttpResult> out) {
-                  return t.Get(url, headers, query, out);
-              },
-              false, false};
-    SendRequest<GetUserInformationResponse>(std::move(call), std::move(onSuccess), std::move(onFailed));
+    SendRequest(GetCall("/user-information", GetUserInformationRequest().ToQuery(), false, false), std::move(onSuccess),
+                std::move(onFailed));
 }
 
-// Leaderboard.
+// Leaderboard: an error status is a failure; the answers hold the players' device ids.
 
 void LeaderboardClient::GetGameModeLeaderboard(const GetGameModeLeaderboardRequest& request,
                                                std::function<void(GetGameModeLeaderboardResponse)> onSuccess,
                                                Failed onFailed) {
-    Call call{[url = baseUrl() + "/", query = request.ToQuery(), headers = TokenHeader()](
-                  IHttpTransport& t, std::shared_ptr<HttpResult> out) { return t.Get(url, headers, query, out); },
-              true, false};  // the players' ids are device identifiers
-    SendRequest<GetGameModeLeaderboardResponse>(std::move(call), std::move(onSuccess), std::move(onFailed));
+    SendRequest(GetCall("/", request.ToQuery(), true, false), std::move(onSuccess), std::move(onFailed));
 }
 
 void LeaderboardClient::PostGameModeScore(const PostGameModeScoreRequest& request,
                                           std::function<void(PostGameModeScoreResponse)> onSuccess, Failed onFailed) {
-    Call call{[url = baseUrl() + "/player", body = request.ToJson(), headers = TokenHeader()](
-                  IHttpTransport& t, std::shared_ptr<HttpResult> out) { return t.PostJson(url, body, headers, out); },
-              true, false};
-    SendRequest<PostGameModeScoreResponse>(std::move(call), std::move(onSuccess), std::move(onFailed));
+    SendRequest(PostCall("/player", request.ToJson(), true, false), std::move(onSuccess), std::move(onFailed));
 }
 
 // Banners.
 
 void AdsBannerClient::GetBanners(std::function<void(CloudAdsBannerCollection)> onSuccess, Failed onFailed) {
-    Call call{[url = baseUrl(), query = HeaderList{{"gamePackageId", engine::Application::identifier}, {"os", "android"}},
-               headers = TokenHeader()](IHttpTransport& t, std::shared_ptr<HttpResult> out) {
-                  return t.Get(url, headers, query, out);
-              },
-              true, true};
-    SendRequest<CloudAdsBannerCollection>(std::move(call), std::move(onSuccess), std::move(onFailed));
+    HeaderList query{{"gamePackageId", engine::Application::identifier}, {"os", "android"}};
+    SendRequest(GetCall("", std::move(query), true, true), std::move(onSuccess), std::move(onFailed));
 }
 
 void AdsBannerClient::ReportClick(const OnAdsBannerClickedRequest& request) {
-    Call call{[url = baseUrl() + "/click", body = request.ToJson(), headers = TokenHeader()](
-                  IHttpTransport& t, std::shared_ptr<HttpResult> out) { return t.PostJson(url, body, headers, out); },
-              true, false};
-    SendJson(std::move(call), nullptr, nullptr);
+    SendJson(PostCall("/click", request.ToJson(), true, false), nullptr, nullptr);
 }
 
 void AdsBannerClient::ReportView(const OnAdsBannerViewedRequest& request) {
     engine::JsonNode body = request.ToJson();
     if (GameConfig::isApiEnabled > 0) engine::Debug::Log("VIEW: " + body.ToString());
-    Call call{[url = baseUrl() + "/view", body, headers = TokenHeader()](IHttpTransport& t,
-                                                                          std::shared_ptr<HttpResult> out) {
-                  return t.PostJson(url, body, headers, out);
-              },
-              true, false};
-    SendJson(std::move(call), nullptr, nullptr);
+    SendJson(PostCall("/view", std::move(body), true, false), nullptr, nullptr);
 }
 
 }  // namespace game

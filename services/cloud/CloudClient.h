@@ -60,6 +60,11 @@ public:
     // Tests put a transport of their own in.
     void UseTransport(std::shared_ptr<IHttpTransport> transport) { transport_ = std::move(transport); }
 
+protected:
+    // A POST of `body` or a GET with `query` to the base address + `path`, with the token.
+    Call PostCall(const std::string& path, engine::JsonNode body, bool errorStatusFails, bool logBody) const;
+    Call GetCall(const std::string& path, HeaderList query, bool errorStatusFails, bool logBody) const;
+
 private:
     engine::Routine Run(Call call, JsonHandler onSuccess, Failed onFailed);
     void Finish(const Call& call, const HttpResult& result, const JsonHandler& onSuccess, const Failed& onFailed) const;

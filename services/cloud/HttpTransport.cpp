@@ -1,5 +1,7 @@
 #include "services/cloud/HttpTransport.h"
 
+#include <string_view>
+
 #include "engine/Log.h"
 #include "engine/web/WebRequest.h"
 
@@ -10,7 +12,8 @@ namespace {
 using engine::WebRequest;
 
 // Sends the request and fills `out` once it ends.
-engine::Routine Send(std::shared_ptr<WebRequest> request, HeaderList headers, std::shared_ptr<HttpResult> out) {
+engine::Routine Send(std::shared_ptr<WebRequest> request, HeaderList headers, std::shared_ptr<HttpResult> out,
+                     const char* connectionError = HttpTransport::kConnectionError) {
     for (const auto& [name, value] : headers) request->SetRequestHeader(name, value);
     request->timeout = HttpTransport::timeoutSeconds;
     request->connectTimeout = HttpTransport::timeoutSeconds;
@@ -22,7 +25,7 @@ engine::Routine Send(std::shared_ptr<WebRequest> request, HeaderList headers, st
         out->text = request->downloadHandler().text();
     } else {
         out->ok = false;
-        out->error = HttpTransport::kConnectionError;
+        out->error = connectionError;
     }
 }
 
@@ -32,7 +35,9 @@ engine::Routine SendJson(const char* method, std::string url, const engine::Json
     auto request = WebRequest::Create(method, url);
     request->SetBody(HttpTransport::AsciiBody(data));
     headers.emplace_back("Content-Type", "application/json");
-    return Send(std::move(request), std::move(headers), std::move(out));
+    // A PUT's connection failure reads "Connection error", without the marks of the others.
+    return Send(std::move(request), std::move(headers), std::move(out),
+                std::string_view(method) == "PUT" ? "Connection error" : HttpTransport::kConnectionError);
 }
 
 }  // namespace

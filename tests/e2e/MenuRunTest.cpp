@@ -4,6 +4,8 @@
 #include <fstream>
 #include <thread>
 
+#include "core/DataTransaction.h"
+#include "core/SceneController.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
@@ -15,6 +17,7 @@
 #include "menus/Toast.h"
 #include "menus/ToastManager.h"
 #include "presentation/tutorial/TutorialLessonBox.h"
+#include "tests/support/PerfectScript.h"
 
 namespace testing_support {
 
@@ -70,6 +73,28 @@ bool MenuRunTest::StepUntilPlayingWall(double seconds) {
             return m && m->gameState == game::GameState::PLAYING;
         },
         seconds);
+}
+
+engine::GameObject* MenuRunTest::Named(const char* path) {
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::Transform* t = canvas ? canvas->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+void MenuRunTest::PlayPerfectly() {
+    engine::Ref<game::GameController> match = Match();
+    ASSERT_TRUE(match);
+    const auto script = PerfectScript::FromMatch(*match);
+    engine::Input::AddSource(script.Feed(match));
+    // The tutorial at the start of the first week stops for its lessons: the player reads them.
+    ASSERT_TRUE(StepUntil(
+        [this] {
+            ReadTutorialLesson();
+            return ActiveScene() == game::SceneController::SCENE_GAME_RESULT;
+        },
+        60 * 120));
+    Step(2);
+    EXPECT_EQ(game::DataTransaction::Instance()->gameResult, game::GameResultKind::WIN);
 }
 
 std::string MenuRunTest::LastToast() {

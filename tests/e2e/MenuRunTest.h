@@ -29,6 +29,10 @@ protected:
     bool StepUntilWall(const std::function<bool()>& done, double seconds);
     // Steps until a song plays, with real time for an advert in between.
     bool StepUntilPlayingWall(double seconds = 20.0);
+    // The object at `path` under the scene's "Canvas"; none when missing.
+    static engine::GameObject* Named(const char* path);
+    // Plays the running song perfectly up to its result screen (a win).
+    void PlayPerfectly();
     // The text of the newest toast shown, empty when none.
     static std::string LastToast();
 

@@ -51,27 +51,6 @@ protected:
         ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<game::ModeSelectController>() != nullptr; }, 60));
         Step(10);
     }
-    static engine::GameObject* Named(const char* path) {
-        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-        engine::Transform* t = canvas ? canvas->transform()->Find(path) : nullptr;
-        return t ? t->gameObject() : nullptr;
-    }
-    // Plays the running song perfectly up to its result screen.
-    void PlayPerfectly() {
-        engine::Ref<game::GameController> match = Match();
-        ASSERT_TRUE(match);
-        const auto script = testing_support::PerfectScript::FromMatch(*match);
-        engine::Input::AddSource(script.Feed(match));
-        // The tutorial at the start of the first week stops for its lessons: the player reads them.
-        ASSERT_TRUE(StepUntil(
-            [this] {
-                ReadTutorialLesson();
-                return ActiveScene() == SceneController::SCENE_GAME_RESULT;
-            },
-            60 * 120));
-        Step(2);
-        EXPECT_EQ(game::DataTransaction::Instance()->gameResult, game::GameResultKind::WIN);
-    }
     static engine::GameObject* Descendant(engine::GameObject* root, const std::string& name) {
         if (!root) return nullptr;
         for (engine::Transform* child : root->transform()->children()) {
