@@ -9,6 +9,7 @@
 #include "content/prefabs/SettingsPanel.h"
 #include "content/prefabs/StagePrefabs.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/ChallengeScenes.h"
 #include "content/scenes/ChartCheckScene.h"
 #include "content/scenes/FreePlayScene.h"
 #include "content/scenes/GameResultScene.h"
@@ -23,6 +24,7 @@
 #include "core/SceneController.h"
 #include "engine/Resources.h"
 #include "menus/GameIntroDataConfig.h"
+#include "progression/challenge/ChallengeRoadMap.h"
 #include "services/AdsData.h"
 
 namespace content {
@@ -33,6 +35,7 @@ void RegisterDataAssets() {
     engine::Resources::RegisterLoader<game::SongData>(&game::SongData::LoadResource);
     engine::Resources::RegisterLoader<game::AdsData>(&game::AdsData::LoadResource);
     engine::Resources::RegisterLoader<game::GameIntroDataConfig>(&game::GameIntroDataConfig::LoadResource);
+    engine::Resources::RegisterLoader<game::ChallengeRoadMap>(&game::ChallengeRoadMap::LoadResource);
 }
 
 }  // namespace
@@ -57,6 +60,7 @@ void RegisterAll() {
     RegisterStageTestScene();
     RegisterGameScene();
     RegisterGameResultScene();
+    RegisterChallengeScenes();
     RegisterSwitchTestScenes();
 }
 

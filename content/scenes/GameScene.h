@@ -2,6 +2,13 @@
 
 #include "content/prefabs/StagePrefabs.h"
 
+namespace engine {
+class GameObject;
+}
+namespace game {
+class GameController;
+}
+
 namespace content {
 
 // "Game": the scene of a song. The match controller with its scene references: the stage root,
@@ -19,6 +26,9 @@ namespace content {
 // headless run of it plays the song's notes from spawn to the tap line.
 void RegisterGameScene();
 
+// Builds the game scene around the match controller that `addMatch` puts on the scene's
+// "GameController" object (a mode's own controller), and answers it.
+
 // Where the scene puts things, in world units.
 constexpr float kLaneRunDistance = 10.0f;                      // from a lane anchor down to the tap line
 constexpr float kLaneAnchorY = kTapLineY + kLaneRunDistance;  // above the screen
@@ -29,5 +39,21 @@ constexpr float kUpperTapLineY = 3.8f;         // the note-up scene's line (the 
 // note runs from a little beyond the middle to its line.
 constexpr float kTwoPlayerTapLineY = 4.2f;
 constexpr float kTwoPlayerRunDistance = 6.0f;
+
+// Where a match scene puts its note field; the mode scenes move the anchors and exit lines, and
+// the two-player scene takes its own HUD (none: the plain HUD).
+struct MatchLayout {
+    float laneAnchorY = kLaneAnchorY;
+    float bottomY = kBottomTriggerY;
+    float topY = kTopTriggerY;
+    const char* hud = nullptr;
+};
+
+// Builds the game scene around the match controller that `addMatch` puts on the scene's
+// "GameController" object (a mode's own controller), and answers it.
+using MatchFactory = game::GameController* (*)(engine::GameObject* root);
+game::GameController* BuildMatchScene(MatchFactory addMatch, const MatchLayout& layout = {});
+// The note-up scene's layout: notes rise from anchors below the screen and leave above it.
+MatchLayout NoteUpLayout();
 
 }  // namespace content
