@@ -1,6 +1,7 @@
 // One frame of a dense match: 300 notes alive in the scrolling container (a quarter of them long,
 // half of them the opponent's; also 1,000 and 3,000, to show how the frame grows), one finger held
-// on the tap line, the match controller's frame step, every note's own checks and the engine's
+// on the tap line (and the two-player match's frame, two streams of 150 notes with a finger on
+// each half), the match controller's frame step, every note's own checks and the engine's
 // phases. Also counts the heap allocations of a frame in steady play (the "allocs/frame" counter),
 // which should be 0. After the table it prints a summary: microseconds per frame and heap
 // allocations per frame of each part.
@@ -33,6 +34,7 @@
 #include "progression/lucky/LuckyItemController.h"
 #include "progression/lucky/LuckyItemManager.h"
 #include "progression/lucky/LuckyStarItem.h"
+#include "modes/duel/TwoJondalGameController.h"
 #include "tests/support/SceneMarker.h"
 
 
@@ -47,7 +49,9 @@ class EndlessPlayer : public engine::ComponentOf<EndlessPlayer, game::MusicPlaye
     float GetLength() const override { return 1.0e6f; }
 };
 
-game::GameController* BuildDenseMatch(int notes) {
+// With `twoStreams` the two-player match: the player's notes fall onto the lower line, the
+// opponent's rise onto the upper one, each from just short of its line back along its half.
+game::GameController* BuildDenseMatch(int notes, bool twoStreams = false) {
     engine::ConstructionScope scope;
     auto* camGo = engine::GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";
@@ -55,7 +59,9 @@ game::GameController* BuildDenseMatch(int notes) {
     auto* camera = camGo->AddComponent<engine::Camera>();
     camera->orthographicSize = content::kReferenceCameraSize;
 
-    auto* m = engine::GameObject::Create("GameController")->AddComponent<game::GameController>();
+    engine::GameObject* root = engine::GameObject::Create("GameController");
+    game::TwoJondalGameController* two = twoStreams ? root->AddComponent<game::TwoJondalGameController>() : nullptr;
+    game::GameController* m = two ? two : root->AddComponent<game::GameController>();
     m->mainCamera = camera;
     auto* clockGo = engine::GameObject::Create("MusicController");
     auto* clock = clockGo->AddComponent<game::MusicController>();
@@ -67,6 +73,15 @@ game::GameController* BuildDenseMatch(int notes) {
     for (int lane = 0; lane < 4; ++lane)
         m->defaulBoxPos.emplace_back(Marker("Lane", {content::LaneX(lane), content::kLaneAnchorY, 0}, anchors));
     m->tTapArea = Marker("TapLine", {0, content::kTapLineY, 0}, m->transform());
+    if (two) {
+        two->boxsContainer2 = engine::GameObject::Create("BoxsContainer2");
+        engine::Transform* upperAnchors = Marker("LaneAnchors2", {});
+        for (int lane = 0; lane < 4; ++lane)
+            two->defaulBoxPos2.emplace_back(Marker("Lane", {content::LaneX(lane), -content::kLaneAnchorY, 0}, upperAnchors));
+        m->tTapArea->SetLocalPosition({0, -content::kTwoPlayerTapLineY, 0});
+        m->tTapArea2 = Marker("TapLine2", {0, content::kTwoPlayerTapLineY, 0}, m->transform());
+        two->bottom2Transform = Marker("Bottom2", {0, content::kTopTriggerY, 0});
+    }
     m->bottom1Transform = Marker("Bottom1", {0, content::kBottomTriggerY, 0});
     m->topTransform = Marker("Top", {0, content::kTopTriggerY, 0});
     m->boxSquareTemplate = engine::Resources::LoadPrefab(content::NotePrefabPath("default", "short"));
@@ -82,8 +97,13 @@ game::GameController* BuildDenseMatch(int notes) {
         const bool player = i % 2 == 0;
         game::BoxBase* box =
             m->SpawnBox(0.0f, 1, 0.0f, 1.0f, isLong ? 5.0f : 1.6f, player, i % 4, 0, true, "", 0);
-        // From just above the line up the field; opponent notes stay above it.
-        const float y = -2.0f + static_cast<float>(i) * 0.15f;
+        // From just above the line up the field; opponent notes stay above it. Two streams: each
+        // from just short of its line back into its half.
+        float y = -2.0f + static_cast<float>(i) * 0.15f;
+        if (two) {
+            const float back = static_cast<float>(i / 2) * 0.028f;
+            y = box->isNoteDownToUp ? content::kTwoPlayerTapLineY - 0.6f - back : -content::kTwoPlayerTapLineY + 0.6f + back;
+        }
         box->transform()->SetLocalPosition({content::LaneX(i % 4), y, 0});
     }
     m->gameState = game::GameState::PLAYING;
@@ -109,7 +129,7 @@ void AddLuckyStars() {
 // first-frame work (starts, settles, the press) behind it; the engine ends with the object.
 class DenseMatchRun {
 public:
-    DenseMatchRun(const char* folder, int notes, bool luckyStars = false)
+    DenseMatchRun(const char* folder, int notes, bool luckyStars = false, bool twoStreams = false)
         : dir_(std::filesystem::temp_directory_path() / folder) {
         engine::Debug::SetConsoleLevel(engine::LogLevel::Off);
         engine::EngineConfig config;
@@ -117,13 +137,17 @@ public:
         config.openLogFile = false;
         engine::Engine::Init(std::move(config));
         content::RegisterAll();
-        match = BuildDenseMatch(notes);
+        match = BuildDenseMatch(notes, twoStreams);
         if (luckyStars) AddLuckyStars();
-        const engine::Vector3 finger = match->mainCamera.get()->WorldToScreenPoint({content::LaneX(1), -4.0f, 0});
-        engine::RawInputEvent down;
-        down.kind = engine::RawInputEvent::Kind::PointerDown;
-        down.position = {finger.x, finger.y};
-        engine::Input::Push(down);
+        // A finger on the lower half; with two streams a second one on the upper half.
+        for (float y : twoStreams ? std::vector<float>{-4.0f, 4.0f} : std::vector<float>{-4.0f}) {
+            const engine::Vector3 finger = match->mainCamera.get()->WorldToScreenPoint({content::LaneX(1), y, 0});
+            engine::RawInputEvent down;
+            down.kind = engine::RawInputEvent::Kind::PointerDown;
+            down.pointerId = y > 0.0f ? 1 : 0;
+            down.position = {finger.x, finger.y};
+            engine::Input::Push(down);
+        }
         for (int i = 0; i < 120; ++i) engine::Engine::Step();
     }
     ~DenseMatchRun() {
@@ -172,6 +196,18 @@ void BM_DenseMatchFrameLuckyStars(benchmark::State& state) {
 }
 BENCHMARK(BM_DenseMatchFrameLuckyStars)->Arg(300)->Unit(benchmark::kMicrosecond);
 
+// The two-player match's frame: two streams of half the notes each (150 and 150), a finger held
+// on each half.
+void BM_TwoStreamMatchFrame(benchmark::State& state) {
+    DenseMatchRun run("tapline-bench-two-streams", static_cast<int>(state.range(0)), false, true);
+    MeasureFrames(state, [] { engine::Engine::Step(); });
+    auto* two = static_cast<game::TwoJondalGameController*>(run.match);
+    state.counters["notes"] = static_cast<double>(two->boxSquarePool.usedObjects.size() +
+                                                  two->boxSquareLongPool.usedObjects.size());
+    state.counters["rising"] = static_cast<double>(two->boxsContainer2->transform()->childCount());
+}
+BENCHMARK(BM_TwoStreamMatchFrame)->Arg(300)->Unit(benchmark::kMicrosecond);
+
 // The match's own share of that frame: the controller's frame step (touches, the spawner, the
 // scroll) and every note's per-frame checks against the tap line, without the engine's phases.
 void BM_DenseMatchLogic(benchmark::State& state) {
@@ -209,6 +245,9 @@ public:
             const char* label = name == "BM_DenseMatchFrame"             ? "whole frame"
                                 : name == "BM_DenseMatchFrameLuckyStars" ? "with lucky stars"
                                                                          : "match's own share";
+            const char* label = name == "BM_DenseMatchFrame"       ? "whole frame"
+                                : name == "BM_TwoStreamMatchFrame" ? "two streams"
+                                                                   : "match's own share";
             Part part{label, us, counter("allocs/frame"), counter("notes")};
             Keep(part);  // a later median replaces the repetitions before it
         }

@@ -203,17 +203,39 @@ void BoxBase::setScaleBox(float size, int) {
     transform()->SetLocalScale({GameConfig::boxSize, GameConfig::boxSize, 1.0f});
 }
 
+namespace {
+
+struct PivotedSprite {
+    std::weak_ptr<engine::Sprite> source;
+    std::shared_ptr<engine::Sprite> pivoted;
+};
+
+// Only the main thread plays notes.
+std::vector<PivotedSprite>& PivotCache() {
+    static std::vector<PivotedSprite> cache;
+    return cache;
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Sprite> BoxBase::WithPivot(const std::shared_ptr<engine::Sprite>& sprite,
                                                    engine::Vector2 pivot) {
     if (!sprite || sprite->pivot == pivot) return sprite;
-    for (const PivotedSprite& p : pivotCache_)
-        if (p.source.lock() == sprite && p.pivoted->pivot == pivot) return p.pivoted;
+    std::vector<PivotedSprite>& cache = PivotCache();
+    for (const PivotedSprite& p : cache)
+        if (p.pivoted->pivot == pivot && !p.source.owner_before(sprite) && !sprite.owner_before(p.source))
+            return p.pivoted;
     auto turned =
         engine::Sprite::Create(sprite->texture, sprite->rect, pivot, sprite->pixelsPerUnit, sprite->border);
     turned->name = sprite->name;
-    std::erase_if(pivotCache_, [](const PivotedSprite& p) { return p.source.expired(); });
-    pivotCache_.push_back({sprite, turned});
+    std::erase_if(cache, [](const PivotedSprite& p) { return p.source.expired(); });
+    cache.push_back({sprite, turned});
     return turned;
+}
+
+void BoxBase::PrepareRisingLines() const {
+    for (const SpriteArray* list : {&lineSpriteList, &lineSpriteListOpponent})
+        for (const auto& sprite : *list) WithPivot(sprite, {0.5f, 1.0f});
 }
 
 // The cap sits on the line's far end (the end away from the head) and keeps its own size however

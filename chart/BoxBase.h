@@ -119,6 +119,8 @@ class BoxBase : public engine::ComponentOf<BoxBase> {
                  int noteLane, int noteAnimIndex, bool opponent, bool show, const std::string& tag,
                  float startTime, int sectionNoteId, int pitch);
     void setScaleBox(float size, int sectionNum);
+    // Turns this note's hold-line pictures for notes that rise, ahead of play (at set-up).
+    void PrepareRisingLines() const;
     void SetScaleBoxForLongNote(float size);
     bool touchedBox(float offset, float containerY);
     void longTouchedBox(float hold);
@@ -156,18 +158,15 @@ class BoxBase : public engine::ComponentOf<BoxBase> {
     const std::vector<Character*>& Singers() const;
     void ShowHeldLine();
     void NewSpawn();
-    // The line sprites turned about the pivot a hold line needs (the head's end of the line).
-    std::shared_ptr<engine::Sprite> WithPivot(const std::shared_ptr<engine::Sprite>& sprite,
-                                              engine::Vector2 pivot);
+    // The line sprites turned about the pivot a hold line needs (the head's end of the line). One
+    // turned copy per picture and pivot serves every note, so a pooled note that changes lane or
+    // direction makes none.
+    static std::shared_ptr<engine::Sprite> WithPivot(const std::shared_ptr<engine::Sprite>& sprite,
+                                                     engine::Vector2 pivot);
     void PlaceEndCap(engine::SpriteRenderer* cap, engine::SpriteRenderer* ofLine, float lineScaleY);
 
     uint64_t spawnSerial_ = 0;
     bool settlePending_ = false;  // the next fixed step clears the touch state and shows the head
-    struct PivotedSprite {
-        std::weak_ptr<engine::Sprite> source;
-        std::shared_ptr<engine::Sprite> pivoted;
-    };
-    std::vector<PivotedSprite> pivotCache_;  // line pictures turned about the held line's pivot
 };
 
 }  // namespace game

@@ -169,7 +169,6 @@ std::string LevelController::GetSongIdKey(const std::string& id) const {
     switch (gameMode) {
         case GameMode::PebblonFreePlay: return GameStatic::MakeKeyForPebblonMode(id);
         case GameMode::FreePlayShottingGame: return GameStatic::MakeKeyForShottingGameMode(id);
-        case GameMode::TwoJondal: return GameStatic::MakeKeyForTwoJondalMode(id);
         default: return id;
     }
 }

@@ -62,6 +62,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for `count` children, so parenting up to that many later takes no allocation.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     // Finds a child by name, or by a path of names separated by "/".
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;

@@ -279,6 +279,8 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     virtual void TrackLevelStart();
     virtual void TrackLevelComplete();
     virtual void TrackLevelFail();
+    // The progression name of the three: the song's index after the mode's prefix.
+    virtual std::string ProgressionName() const;
     enum class CharacterSlot { Player, Girlfriend, Opponent };
 
     // --- Note speed and generation --------------------------------------------------------------

@@ -69,6 +69,15 @@ void GameController::FillPools() {
     // Spawning asks each note for its animated frames; asking the template once here makes that
     // question's cast table before play rather than at the first note.
     if (engine::GameObject* note = boxSquareTemplate.get()) note->GetComponent<NoteSpriteList>();
+    // Notes move between the streams' containers as they are spawned: each container has room for
+    // every pooled note.
+    if (isTwoJondalMode)
+        for (bool upper : {false, true})
+            if (engine::GameObject* container = GetBoxsContainer(upper))
+                container->transform()->ReserveChildren(Size(boxSquarePool) + Size(boxSquareLongPool) + kShortNotes);
+    // Rising hold lines hang from the other end of their pictures: turned once, before play.
+    if (engine::GameObject* note = boxSquareLongTemplate.get(); note && (isNoteDownToUp || isTwoJondalMode))
+        if (const BoxBase* box = note->GetComponent<BoxBase>()) box->PrepareRisingLines();
     effectReturns.reserve(kEffectReturns);
     frameList_.reserve(kFingers);
     engine::tween::Reserve(kTweens, kSequences, kSequenceItems);

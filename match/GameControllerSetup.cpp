@@ -486,19 +486,20 @@ void GameController::ApplyDifficultyConfig() {
 
 // --- Analytics ----------------------------------------------------------------------------------
 
+std::string GameController::ProgressionName() const {
+    return AnalyticsEventLoggers::SongProgression(CurrentSongIndex());
+}
+
 void GameController::TrackLevelStart() {
-    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelStart(
-        AnalyticsEventLoggers::SongProgression(CurrentSongIndex()));
+    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelStart(ProgressionName());
 }
 
 void GameController::TrackLevelComplete() {
-    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelComplete(
-        AnalyticsEventLoggers::SongProgression(CurrentSongIndex()), score);
+    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelComplete(ProgressionName(), score);
 }
 
 void GameController::TrackLevelFail() {
-    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelFail(
-        AnalyticsEventLoggers::SongProgression(CurrentSongIndex()), score);
+    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelFail(ProgressionName(), score);
 }
 
 }  // namespace game

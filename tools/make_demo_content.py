@@ -1036,6 +1036,29 @@ def sfx_join(*parts: tuple[float, list[float]]) -> list[float]:
     return mix.buf[:length]
 
 
+def sfx_crowd(rng: random.Random, seconds: float = 2.2) -> list[float]:
+    """A small crowd cheering: a swell of band-limited noise (the roar) under a scatter of short
+    rising whoops and claps, fading out."""
+    n = int(seconds * SR)
+    roar = low_pass(high_pass(noise(rng, n), 0.35), 0.25)
+    out = []
+    for i, x in enumerate(roar):
+        t = i / SR
+        swell = min(1.0, t / 0.25) * (1.0 if t < seconds * 0.45 else math.exp(-(t - seconds * 0.45) * 2.2))
+        out.append(x * 0.9 * swell)
+    mix = Mix(seconds + 0.5)
+    mix.add(out, 0.0)
+    for _ in range(9):
+        at = rng.uniform(0.05, seconds * 0.6)
+        mix.add(sfx_blip(rng.uniform(520, 900), rng.uniform(0.18, 0.32), 0.1, sweep=rng.uniform(0.3, 0.7),
+                         level=0.16), at)
+    for _ in range(26):
+        at = rng.uniform(0.0, seconds * 0.7)
+        clap = high_pass(noise(rng, int(0.02 * SR)), 0.6)
+        mix.add([c * math.exp(-j / SR * 220) * 0.35 for j, c in enumerate(clap)], at)
+    return mix.buf[:n]
+
+
 def make_effects(out: Path) -> list[str]:
     rng = random.Random(99)
     audio = out / "Audio"
@@ -1058,6 +1081,7 @@ def make_effects(out: Path) -> list[str]:
     sounds["se_bt_ok"] = sfx_join((0, sfx_blip(988, 0.06, 0.3, level=0.5)), (0.05, sfx_blip(1480, 0.12, 0.3, level=0.5)))
     sounds["se_bt_cancel"] = sfx_join((0, sfx_blip(660, 0.07, 0.4, level=0.5)),
                                       (0.06, sfx_blip(440, 0.14, 0.4, sweep=-0.2, level=0.5)))
+    sounds["cheeringppl"] = sfx_crowd(rng)  # the two-player result's winner
     for name, samples in sounds.items():
         write_wav(audio / f"{name}.wav", samples)
     return sorted(sounds)

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/ToastHolder.h"
+#include "modes/noteup/DTUChallengeGameController.h"
 #include "platform/OverlayUi.h"
 #include "presentation/GameOverController.h"
 #include "presentation/GameUI.h"
@@ -50,10 +51,17 @@ void BuildChallenge() {
     PlaceToasts(canvas->transform());
 }
 
-void BuildGameChallenge() {
-    GameObject* root = GameObject::Create("GameController");
-    game::GameController* match = root->AddComponent<game::ChallengeGameController>();
-    BuildMatchScene(root, *match);
+game::GameController* AddChallengeMatch(GameObject* root) {
+    return root->AddComponent<game::ChallengeGameController>();
+}
+
+game::GameController* AddNoteUpChallengeMatch(GameObject* root) {
+    return root->AddComponent<game::DTUChallengeGameController>();
+}
+
+// A challenge match's scene: its mode's game scene, the run's judge and the goal's live line.
+void BuildChallengeMatchScene(MatchFactory addMatch, const MatchLayout& layout) {
+    game::GameController* match = BuildMatchScene(addMatch, layout);
     GameObject::Create("ChallengeEventHandler")->AddComponent<game::ChallengeEventHandler>();
     game::GameUI* hud = match->gameUI.get();
     if (!hud) return;
@@ -64,6 +72,9 @@ void BuildGameChallenge() {
     // The live line sits under the HUD's panels, which cover it when they open.
     line->SetAsFirstSibling();
 }
+
+void BuildGameChallenge() { BuildChallengeMatchScene(&AddChallengeMatch, {}); }
+void BuildGameChallengeDownToUp() { BuildChallengeMatchScene(&AddNoteUpChallengeMatch, NoteUpLayout()); }
 
 engine::Button* PanelButton(const char* name, RectTransform* card, float x, const char* caption, bool primary,
                             engine::Component* target, const char* op) {
@@ -141,6 +152,8 @@ void RegisterChallengeScenes() {
     RegisterChallengePrefabs();
     engine::SceneManager::RegisterScene(game::SceneController::SCENE_CHALLENGE, BuildChallenge);
     engine::SceneManager::RegisterScene(game::SceneController::SCENE_GAME_CHALLENGE, BuildGameChallenge);
+    engine::SceneManager::RegisterScene(game::SceneController::SCENE_GAME_CHALLENGE_NOTE_UP,
+                                        BuildGameChallengeDownToUp);
     engine::SceneManager::RegisterScene(game::SceneController::SCENE_CHALLENGE_GAME_RESULT, BuildChallengeGameResult);
 }
 

@@ -301,20 +301,24 @@ engine::ListView* BuildList(Transform* canvas) {
 // The side picker of the two-player list: the song's two characters, the mark of the chosen one,
 // Play and Close.
 void BuildSidePicker(Transform* canvas) {
-    parts::Panel panel = parts::MakePanel("SidePicker", canvas, "popup", "Who plays at the bottom?", 90);
-    auto* picker = panel.root->AddComponent<game::TwoJondalSongUIDetail>();
+    // The picker stays active (it is found from its start on); the panel it shows is hidden.
+    auto* picker = ui::Stretched("SidePicker", canvas)->gameObject()->AddComponent<game::TwoJondalSongUIDetail>();
+    parts::Panel panel = parts::MakePanel("SidePanel", picker->transform(), "popup", "Who plays below?", 90);
     picker->container = panel.root;
     const char* ops[] = {"SelectCharacter1", "SelectCharacter2"};
     for (int i = 0; i < 2; ++i) {
+        // The choice is the slot (the button); the character in it is turned by the picker.
         const float x = i == 0 ? -140.0f : 140.0f;
-        RectTransform* mark = ui::Rect(i == 0 ? "Mark1" : "Mark2", panel.card, kCentre, {x, 10}, {200, 200});
+        RectTransform* slot = ui::Rect(i == 0 ? "Choice1" : "Choice2", panel.card, kCentre, {x, 10}, {200, 200});
+        ui::Image(slot, Color(0, 0, 0, 0), true);
+        parts::OnClick(slot->gameObject()->AddComponent<engine::Button>(), picker, ops[i]);
+        RectTransform* mark = ui::Stretched("Mark", slot);
         ui::Image(mark, kGold, false);
         (i == 0 ? picker->selectCharacter1 : picker->selectCharacter2) = mark->gameObject();
-        RectTransform* face = ui::Rect(i == 0 ? "Character1" : "Character2", panel.card, kCentre, {x, 10}, {170, 170});
-        engine::Image* image = ui::Image(face, Color::white(), true);
+        RectTransform* face = ui::Rect("Character", slot, kCentre, {0, 0}, {170, 170});
+        engine::Image* image = ui::Image(face, Color::white(), false);
         image->preserveAspect = true;
         (i == 0 ? picker->character1 : picker->character2) = image;
-        parts::OnClick(face->gameObject()->AddComponent<engine::Button>(), picker, ops[i]);
     }
     parts::OnClick(parts::CaptionButton("Play", panel.card, "PLAY", kCentre, {90, -150}, {170, 84}, true), picker,
                    "PlaySong");

@@ -89,9 +89,15 @@ void EnsurePlayState(game::GameMode mode) {
     GameObject::Create("DirectOpen")->AddComponent<DirectOpenPlayState>()->mode = mode;
 }
 
+game::GameController* AddPlainMatch(GameObject* root) { return root->AddComponent<game::GameController>(); }
+game::GameController* AddNoteUpMatch(GameObject* root) { return root->AddComponent<game::DTUGameController>(); }
+game::GameController* AddTwoJondalMatch(GameObject* root) {
+    return root->AddComponent<game::TwoJondalGameController>();
+}
+
 }  // namespace
 
-void BuildMatchScene(GameObject* root, game::GameController& match, const MatchLayout& layout) {
+game::GameController* BuildMatchScene(MatchFactory addMatch, const MatchLayout& layout) {
     // Nothing of the scene shows before the match's set-up is done: the loading screen covers it,
     // whichever way the scene was entered, and the set-up ends it.
     if (game::SceneLoading* loading = game::SceneLoading::Instance(); loading && !loading->IsShown())
@@ -104,6 +110,9 @@ void BuildMatchScene(GameObject* root, game::GameController& match, const MatchL
     camera->orthographicSize = kReferenceCameraSize;
     camera->backgroundColor = engine::Color(0.05f, 0.04f, 0.1f);
 
+    GameObject* root = GameObject::Create("GameController");
+    game::GameController* made = addMatch(root);
+    game::GameController& match = *made;
     auto* statics = root->AddComponent<game::GameStatic>();
     statics->currentScreen = game::ScreenKind::GAME_SCREEN;
     statics->gameController = &match;
@@ -135,7 +144,7 @@ void BuildMatchScene(GameObject* root, game::GameController& match, const MatchL
     // The HUD layer with its panels on the HUD canvas; the popup above it tells of a song that
     // cannot be loaded.
     GameObject* hud = platform::ui::OverlayCanvas("HUD", 10);
-    AttachHud(match, hud->transform(), layout.hud);
+    AttachHud(match, hud->transform(), layout.hud ? layout.hud : HudPrefabs::kGameHud);
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, hud->transform());
     // Achievements earned during the song (stage action events) pop up over the HUD.
@@ -143,25 +152,25 @@ void BuildMatchScene(GameObject* root, game::GameController& match, const MatchL
     // The lead-in of a lost song: it shows what caused the loss before the revive offer.
     GameObject::Create("PreGameOver")->AddComponent<game::PreGameOverController>();
     PlaceLuckyItems();
+    return made;
 }
 
-namespace {
-
-void BuildGame() {
-    GameObject* root = GameObject::Create("GameController");
-    BuildMatchScene(root, *root->AddComponent<game::GameController>(), {});
-}
-
-// Notes rise from below the screen to the upper line and leave above the screen.
-void BuildGameDownToUp() {
-    EnsurePlayState(game::GameMode::FreePlayNoteUp);
-    GameObject* root = GameObject::Create("GameController");
-    auto* match = root->AddComponent<game::DTUGameController>();
+MatchLayout NoteUpLayout() {
     MatchLayout layout;
     layout.laneAnchorY = kUpperTapLineY - kLaneRunDistance;
     layout.bottomY = kTopTriggerY;
     layout.topY = kTopTriggerY;
-    BuildMatchScene(root, *match, layout);
+    return layout;
+}
+
+namespace {
+
+void BuildGame() { BuildMatchScene(&AddPlainMatch); }
+
+// Notes rise from below the screen to the upper line and leave above the screen.
+void BuildGameDownToUp() {
+    EnsurePlayState(game::GameMode::FreePlayNoteUp);
+    BuildMatchScene(&AddNoteUpMatch, NoteUpLayout());
 }
 
 // The falling stream runs from the middle of the screen down to the lower line, the rising one
@@ -169,12 +178,10 @@ void BuildGameDownToUp() {
 // upper half: rising notes show inside it, falling notes outside).
 void BuildGameTwoJondal() {
     EnsurePlayState(game::GameMode::TwoJondal);
-    GameObject* root = GameObject::Create("GameController");
-    auto* match = root->AddComponent<game::TwoJondalGameController>();
     MatchLayout layout;
     layout.laneAnchorY = -kTwoPlayerTapLineY + kTwoPlayerRunDistance;
     layout.hud = HudPrefabs::kGameHudTwoJondal;
-    BuildMatchScene(root, *match, layout);
+    auto* match = static_cast<game::TwoJondalGameController*>(BuildMatchScene(&AddTwoJondalMatch, layout));
     match->boxsContainer2 = GameObject::Create("BoxsContainer2");
     engine::Transform* anchors = Marker("LaneAnchors2", {});
     for (int lane = 0; lane < 4; ++lane)

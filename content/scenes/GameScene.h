@@ -27,6 +27,8 @@ namespace content {
 // headless run of it plays the song's notes from spawn to the tap line.
 void RegisterGameScene();
 
+// Builds the game scene around the match controller that `addMatch` puts on the scene's
+// "GameController" object (a mode's own controller), and answers it.
 
 // Where the scene puts things, in world units.
 constexpr float kLaneRunDistance = 10.0f;                      // from a lane anchor down to the tap line
@@ -39,16 +41,20 @@ constexpr float kUpperTapLineY = 3.8f;         // the note-up scene's line (the 
 constexpr float kTwoPlayerTapLineY = 4.2f;
 constexpr float kTwoPlayerRunDistance = 6.0f;
 
-// Where a match scene puts its note field; the mode scenes move the anchors and exit lines.
+// Where a match scene puts its note field; the mode scenes move the anchors and exit lines, and
+// the two-player scene takes its own HUD (none: the plain HUD).
 struct MatchLayout {
     float laneAnchorY = kLaneAnchorY;
     float bottomY = kBottomTriggerY;
     float topY = kTopTriggerY;
-    const char* hud = HudPrefabs::kGameHud;
+    const char* hud = nullptr;
 };
 
-// Builds the game scene around the match controller already added to its object `root` (a
-// mode's own controller on the scene's "GameController" object).
-void BuildMatchScene(engine::GameObject* root, game::GameController& match, const MatchLayout& layout = {});
+// Builds the game scene around the match controller that `addMatch` puts on the scene's
+// "GameController" object (a mode's own controller), and answers it.
+using MatchFactory = game::GameController* (*)(engine::GameObject* root);
+game::GameController* BuildMatchScene(MatchFactory addMatch, const MatchLayout& layout = {});
+// The note-up scene's layout: notes rise from anchors below the screen and leave above it.
+MatchLayout NoteUpLayout();
 
 }  // namespace content

@@ -431,19 +431,8 @@ void TwoJondalGameController::OnStartAnimationsDone() {
 
 engine::Routine TwoJondalGameController::GoToHomeCor() { return LeaveAfterAdvert(SCENE_LEVEL_SELECT_TWO_JONDAL); }
 
-void TwoJondalGameController::TrackLevelStart() {
-    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelStart(
-        AnalyticsEventLoggers::TwoPlayerSongProgression(SongIndex()));
-}
-
-void TwoJondalGameController::TrackLevelFail() {
-    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelFail(
-        AnalyticsEventLoggers::TwoPlayerSongProgression(SongIndex()), score);
-}
-
-void TwoJondalGameController::TrackLevelComplete() {
-    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelComplete(
-        AnalyticsEventLoggers::TwoPlayerSongProgression(SongIndex()), score);
+std::string TwoJondalGameController::ProgressionName() const {
+    return AnalyticsEventLoggers::TwoPlayerSongProgression(SongIndex());
 }
 
 void TwoJondalGameController::OnReplayButtonClicked() { LoadScene(SCENE_GAME_TWO_JONDAL); }

@@ -91,9 +91,7 @@ class TwoJondalGameController : public engine::ComponentOf<TwoJondalGameControll
     void ResumeGame() override;
     void OnStartAnimationsDone() override;
     engine::Routine GoToHomeCor() override;
-    void TrackLevelStart() override;
-    void TrackLevelFail() override;
-    void TrackLevelComplete() override;
+    std::string ProgressionName() const override;
 
     void OnReplayButtonClicked();
     void UpdateTwoJondalHealthBar();

@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "core/DataTransaction.h"
+#include "core/GameStatic.h"
 #include "core/LevelController.h"
 #include "core/Song.h"
 #include "engine/Log.h"
 #include "engine/Operations.h"
+#include "menus/ToastManager.h"
 #include "modes/duel/TwoJondalGamePlay.h"
 #include "modes/duel/TwoJondalSongUI.h"
+#include "platform/Analytics.h"
 #include "presentation/ResultPanelRules.h"
 #include "presentation/audio/AudioManager2.h"
 #include "presentation/layout/ImageFitHelpers.h"
@@ -127,12 +130,23 @@ void TwoJondalGameResult::OnClickBtnUnlockAndReplay() {
         [] { ResultPanelRules::ReportNoAdvert(); }, nullptr, /*hideLoading=*/true);
 }
 
-// Every watched advert counts and replays the song; the last one the price asks for unlocks it
-// (under the two-player key, which the play state gives in this mode).
+// Every watched advert counts and replays the song; the last one the price asks for unlocks it,
+// under the song's two-player key.
 void TwoJondalGameResult::OnUnlockAdvertWatched() {
     const LevelController* level = LevelController::ins.get();
-    if (std::shared_ptr<Song> song = level ? level->GetCurrentSong() : nullptr)
-        ResultPanelRules::RecordWatchedAdvert(*song);
+    if (std::shared_ptr<Song> song = level ? level->GetCurrentSong() : nullptr) {
+        const std::string key = TwoJondalSongUI::KeyOf(*song);
+        const int watched = GameStatic::getNumberAdsOfSong(key);
+        GameStatic::setNumberAdsOfSong(key, watched + 1);
+        if (TwoJondalSongUI::AdsCost(*song) - watched - 1 <= 0) {
+            GameStatic::setSongStatus(key, 1);
+            GameStatic::setLastSongsUnlock(song->id);
+            GameStatic::countTotalNumberSongUnlock();
+            if (ToastManager* toasts = ToastManager::Instance())
+                toasts->showToast(ResultPanelRules::kUnlockedToast, 0, nullptr);
+        }
+        platform::Analytics::NewDesignEvent(ResultPanelRules::kWatchAdsEvent + song->id);
+    }
     StartCoroutine(ReplayFromResultCor());
 }
 

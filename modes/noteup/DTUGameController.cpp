@@ -99,19 +99,8 @@ void DTUGameController::addTouchEffect(BoxBase*, engine::Vector3 position, int c
     GameController::addTouchEffect(nullptr, position, colorId, effectTemplate);
 }
 
-void DTUGameController::TrackLevelStart() {
-    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelStart(
-        AnalyticsEventLoggers::NoteUpSongProgression(SongIndex()));
-}
-
-void DTUGameController::TrackLevelFail() {
-    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelFail(
-        AnalyticsEventLoggers::NoteUpSongProgression(SongIndex()), score);
-}
-
-void DTUGameController::TrackLevelComplete() {
-    AnalyticsEventLoggers::instance.CustomGameEventLogger().OnLevelComplete(
-        AnalyticsEventLoggers::NoteUpSongProgression(SongIndex()), score);
+std::string DTUGameController::ProgressionName() const {
+    return AnalyticsEventLoggers::NoteUpSongProgression(SongIndex());
 }
 
 engine::Routine DTUGameController::GoToHomeCor() { return LeaveAfterAdvert(SCENE_MODE_SELECT); }

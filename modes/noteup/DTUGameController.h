@@ -30,9 +30,7 @@ class DTUGameController : public engine::ComponentOf<DTUGameController, GameCont
     // The splash always plays the right way up.
     void addTouchEffect(BoxBase* box, engine::Vector3 position, int colorId,
                         engine::GameObject* effectTemplate) override;
-    void TrackLevelStart() override;
-    void TrackLevelFail() override;
-    void TrackLevelComplete() override;
+    std::string ProgressionName() const override;
     engine::Routine GoToHomeCor() override;
 
   protected:

@@ -239,6 +239,11 @@ TEST_F(DemoContentTest, EffectSoundsAreWhereTheAudioManagerLooks) {
         EXPECT_GT(clip->length(), 0.02f);
         EXPECT_LT(clip->length(), 1.5f);
     }
+    // The two-player winner's cheer is a longer one.
+    auto cheer = Resources::Load<AudioClip>("Audio/cheeringppl");
+    ASSERT_TRUE(cheer);
+    EXPECT_GT(cheer->length(), 1.5f);
+    EXPECT_LT(cheer->length(), 3.0f);
 }
 
 TEST_F(DemoContentTest, TheThreeButtonSoundsAreShortAndTellApart) {

@@ -1,5 +1,5 @@
-// The touch scripts of the README's pictures, replayed on "PlaySong" as the executable replays
-// them: the perfect one still hits every note of "Sunrise Run" on time and wins, so the pictures
+// The touch scripts of the README's pictures, replayed on "PlaySong" (and on the two-player and
+// note-up scenes) as the executable replays them: the perfect one still hits every note of "Sunrise Run" on time and wins, so the pictures
 // can be made again from the commands beside them. The settings script still opens the panel
 // from mode select and sets what the picture shows.
 
@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "menus/SettingController.h"
+#include "modes/duel/TwoJondalGamePlay.h"
 #include "tests/e2e/EndToEndTest.h"
 
 namespace {
@@ -37,6 +38,30 @@ TEST_F(ScreenshotScriptsTest, ThePerfectScriptStillWinsSunriseRunWithoutAMiss) {
     EXPECT_EQ(handover->gameResult, game::GameResultKind::WIN);
     EXPECT_EQ(handover->missCount, 0);
     EXPECT_EQ(handover->goodCount + handover->coolCount + handover->badCount, 0);
+    EXPECT_GT(handover->perfectCount, 20);
+}
+
+TEST_F(ScreenshotScriptsTest, TheModeScriptsStillWinTheirSongs) {
+    // The lower half of the two-player song alone, and the note-up song, both opened on their own.
+    Restart();
+    engine::Input::AddSource(engine::TouchScript::Load(Script("two-player-lower.json")));
+    engine::SceneManager::LoadScene("GameTwoJondal");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "TwoJondalGameResult"; }, 60 * 70));
+    const game::DataTransaction* handover = game::DataTransaction::instance.get();
+    ASSERT_NE(handover, nullptr);
+    ASSERT_TRUE(handover->twoJondalGamePlay);
+    EXPECT_EQ(handover->twoJondalGamePlay->Result(), game::TwoJondalGamePlay::kFirstWins);
+    EXPECT_EQ(handover->twoJondalGamePlay->FirstPlayer().Misses(), 0);
+    EXPECT_GT(handover->twoJondalGamePlay->FirstPlayer().PerfectCount(), 20);
+
+    Restart();
+    engine::Input::AddSource(engine::TouchScript::Load(Script("note-up-perfect.json")));
+    engine::SceneManager::LoadScene("GameDownToUp");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "GameResult"; }, 60 * 70));
+    handover = game::DataTransaction::instance.get();
+    ASSERT_NE(handover, nullptr);
+    EXPECT_EQ(handover->gameResult, game::GameResultKind::WIN);
+    EXPECT_EQ(handover->missCount + handover->goodCount + handover->coolCount + handover->badCount, 0);
     EXPECT_GT(handover->perfectCount, 20);
 }
 

@@ -87,15 +87,7 @@ protected:
         auto* go = GameObject::Create("Row", canvasGo->transform());
         go->AddComponent<RectTransform>();
         row = go->AddComponent<SongUI>();
-        row->numAdsRemainText = GameObject::Create("Ads", go->transform())->AddComponent<Text>();
-        row->iconLock = GameObject::Create("Lock", go->transform());
-        row->favoriteStar = GameObject::Create("Favourite", go->transform())->AddComponent<TabHeader>();
-        auto* pickerGo = GameObject::Create("SelectMode", go->transform());
-        row->selectMode = pickerGo->AddComponent<SelectMode>();
-        for (const char* name : {"E", "N", "H"})
-            row->selectMode->listDifficultMode.emplace_back(GameObject::Create(name, pickerGo->transform()));
-        row->selectMode->iconLock = GameObject::Create("HardLock", pickerGo->transform());
-        row->swapCharacterSelect = GameObject::Create("Swap", go->transform())->AddComponent<SwapCharacterSelect>();
+        testing_support::AddSongRowParts(*row, go);
         auto* direction = GameObject::Create("Direction", go->transform());
         row->selectGameNoteDirection = direction->AddComponent<SelectGameNoteDirection>();
         row->selectGameNoteDirection->tabNoteDown = GameObject::Create("Down", direction->transform())->AddComponent<TabHeader>();

@@ -90,15 +90,7 @@ class TwoJondalSongRowTest : public testing_support::EngineTest {
         GameObject* go = GameObject::Create("Row", canvas->transform());
         go->AddComponent<engine::RectTransform>();
         row = go->AddComponent<TwoJondalSongUI>();
-        row->numAdsRemainText = GameObject::Create("Ads", go->transform())->AddComponent<engine::Text>();
-        row->iconLock = GameObject::Create("Lock", go->transform());
-        row->favoriteStar = GameObject::Create("Favourite", go->transform())->AddComponent<TabHeader>();
-        auto* pickerGo = GameObject::Create("SelectMode", go->transform());
-        row->selectMode = pickerGo->AddComponent<SelectMode>();
-        for (const char* name : {"E", "N", "H"})
-            row->selectMode->listDifficultMode.emplace_back(GameObject::Create(name, pickerGo->transform()));
-        row->selectMode->iconLock = GameObject::Create("HardLock", pickerGo->transform());
-        row->swapCharacterSelect = GameObject::Create("Swap", go->transform())->AddComponent<SwapCharacterSelect>();
+        testing_support::AddSongRowParts(*row, go);
     }
 
     // The list's own figures are free play's; the row replaces them.

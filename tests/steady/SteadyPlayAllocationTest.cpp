@@ -145,6 +145,37 @@ TEST_F(SteadyPlayAllocationTest, ASongWithALiveAndAnActiveLuckyStarAllocatesNoth
     EXPECT_EQ(steady.total(), 0) << steady.Report();
 }
 
+// The two-player match with a finger per half (both streams hit, the split bar moving at every
+// hit) and the note-up match played by the rising perfect player.
+TEST_F(SteadyPlayAllocationTest, TheModesMatchesPlayedWithHitsAllocateNothingAfterTheirFirstSeconds) {
+    for (game::GameMode mode : {game::GameMode::TwoJondal, game::GameMode::FreePlayNoteUp}) {
+        SCOPED_TRACE(game::ToString(mode));
+        game::GameController* m = OpenMatch("demo-sunrise", game::Difficulty::normal, mode);
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(StepToPlaying());
+        engine::Ref<game::GameController> match(m);
+        const auto script = mode == game::GameMode::TwoJondal ? testing_support::PerfectScript::BothStreams(*m)
+                                                               : testing_support::PerfectScript::FromMatch(*m);
+        engine::Input::AddSource(script.Feed(m));
+        double played = 0;
+        FrameAllocations steady;
+        int touchedBefore = -1;
+        for (int frame = 0; frame < 60 * 40 && match && match->gameState == GameState::PLAYING; ++frame) {
+            if (played < kWarmUpSeconds) {
+                Step();
+            } else {
+                if (touchedBefore < 0) touchedBefore = match->passedBoxCount;
+                steady.Count(frame, [this] { Step(); });
+            }
+            played += engine::Time::unscaledDeltaTime;
+        }
+        ASSERT_TRUE(match);
+        EXPECT_GT(match->passedBoxCount - touchedBefore, 20) << "the frames counted hold notes of both sides";
+        EXPECT_GT(steady.frames(), 60 * 20);
+        EXPECT_EQ(steady.total(), 0) << steady.Report();
+    }
+}
+
 // A chart with rows out of time order (left out, with one warning for the whole chart) and notes
 // of impossible lengths and times (played short, at 0): the rows after the first warning build
 // no warning text.

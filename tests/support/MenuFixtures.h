@@ -8,6 +8,11 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menus/SelectMode.h"
+#include "menus/SongUI.h"
+#include "menus/SwapCharacterSelect.h"
+#include "menus/TabHeader.h"
 #include "menus/Toast.h"
 #include "menus/ToastHolder.h"
 #include "menus/ToastManager.h"
@@ -36,6 +41,22 @@ inline void UseQuickAdverts(platform::AdOutcome rewarded) {
 }
 
 // An overlay canvas with a toast holder stretched over it.
+// The parts of a song row the tests look at, made under the row's object `go`: the text of the
+// adverts still needed, the lock, the favourite star, a difficulty picker (easy, normal, hard and
+// the HARD lock) and a character picker.
+inline void AddSongRowParts(game::SongUI& row, engine::GameObject* go) {
+    using engine::GameObject;
+    row.numAdsRemainText = GameObject::Create("Ads", go->transform())->AddComponent<engine::Text>();
+    row.iconLock = GameObject::Create("Lock", go->transform());
+    row.favoriteStar = GameObject::Create("Favourite", go->transform())->AddComponent<game::TabHeader>();
+    auto* pickerGo = GameObject::Create("SelectMode", go->transform());
+    row.selectMode = pickerGo->AddComponent<game::SelectMode>();
+    for (const char* name : {"E", "N", "H"})
+        row.selectMode->listDifficultMode.emplace_back(GameObject::Create(name, pickerGo->transform()));
+    row.selectMode->iconLock = GameObject::Create("HardLock", pickerGo->transform());
+    row.swapCharacterSelect = GameObject::Create("Swap", go->transform())->AddComponent<game::SwapCharacterSelect>();
+}
+
 inline engine::GameObject* PlaceToastCanvas() {
     auto* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>();
