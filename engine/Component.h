@@ -28,7 +28,9 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object so that the per-frame passes over every note's renderers and checks
+    // reach the pose without a stop at the object's list of components.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -80,17 +82,20 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // What the per-frame passes read of every component (its object, pose, flags and type) comes
+    // first, so that it shares a cache line with the object's table pointer.
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, set with gameObject_
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool onEnableCalled_ = false;
     bool destroyPending_ = false;
     bool isTemplate_ = false;
+    mutable int typeId_ = -1;
     int dispatchIndex_ = -1;
     int phaseSlot_[3] = {-1, -1, -1};  // its places in the world's per-phase lists
     int startSlot_ = -1;               // its place in the world's list of components not yet started
-    mutable int typeId_ = -1;
 };
 
 namespace detail {

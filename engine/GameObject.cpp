@@ -17,6 +17,7 @@ GameObject::~GameObject() = default;
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform();
     components_.push_back(std::move(c));
     World::OnAttached(raw);
     return raw;
@@ -43,6 +44,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     old->parent_ = nullptr;
     World::Unregister(old);
     components_.front() = std::move(t);  // deletes the old transform
+    for (const auto& c : components_) c->transform_ = fresh;
     World::OnAttached(fresh);
     return fresh;
 }
@@ -85,8 +87,6 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 }
 
 Component::~Component() = default;
-
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::name() const {
     static const std::string none;

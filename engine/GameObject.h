@@ -18,9 +18,20 @@ public:
     // under a parent. The engine owns it; hold it through Ref<GameObject> across frames.
     static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
 
+    // What every frame reads of each object (its layer, activity and scene) comes before its name
+    // and tag, so that it shares a cache line with the object's start.
+    int layer = 0;
+
+private:
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+    int sceneId_ = -1;
+    int worldIndex_ = -1;
+
+public:
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
 
     Transform* transform() const { return static_cast<Transform*>(components_.front().get()); }
     template <class T = Transform>
@@ -70,11 +81,6 @@ private:
     Transform* ReplaceTransform(std::unique_ptr<Transform> t);
 
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
-    int sceneId_ = -1;
-    int worldIndex_ = -1;
 };
 
 template <class T, class... Args>

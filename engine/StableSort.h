@@ -28,6 +28,9 @@ template <class T, class Less>
 void StableSort(std::vector<T>& items, std::vector<T>& scratch, Less less) {
     constexpr size_t kRun = 16;
     const size_t n = items.size();
+    // A list already in order, as a frame's draw items mostly are from one frame to the next, is
+    // left as it is after one look instead of going through every merge pass.
+    if (std::is_sorted(items.begin(), items.end(), less)) return;
     for (size_t lo = 0; lo < n; lo += kRun) detail::InsertionSort(items, lo, std::min(lo + kRun, n), less);
     if (n <= kRun) return;
     scratch.resize(n);

@@ -91,6 +91,15 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // What a read of the world matrix checks and keeps (see below) comes first, beside the
+    // component's own fields, so that the per-frame passes over many transforms touch few lines.
+    mutable uint64_t worldMatrixEpoch_ = 0;  // the world count it was last found current at
+    mutable uint64_t worldMatrixAt_ = 0;     // the world count it was computed at (0: never)
+    uint64_t poseStamp_ = 0;                 // the world count of its last pose or link change
+    Transform* parent_ = nullptr;            // engine-maintained; cleared when either side goes
+    mutable bool localMatrixValid_ = false;
+    mutable Matrix4x4 worldMatrix_;
+    mutable Matrix4x4 localMatrix_;
     Vector3 localPosition_{};
     // Poses are read far more often than they change (every note's checks and the drawing read
     // them each frame), so a transform keeps what it derives from them: the rotation of its
@@ -133,13 +142,6 @@ private:
     Vector3 localEuler_{};
     Quaternion localRotation_ = Quaternion::Euler({});
     Vector3 localScale_{1, 1, 1};
-    mutable Matrix4x4 localMatrix_;
-    mutable bool localMatrixValid_ = false;
-    mutable Matrix4x4 worldMatrix_;
-    mutable uint64_t worldMatrixEpoch_ = 0;  // the world count it was last found current at
-    mutable uint64_t worldMatrixAt_ = 0;     // the world count it was computed at (0: never)
-    uint64_t poseStamp_ = 0;                 // the world count of its last pose or link change
-    Transform* parent_ = nullptr;          // engine-maintained; cleared when either side goes
     std::vector<Transform*> children_;     // in sibling order
 };
 

@@ -95,6 +95,7 @@ GameObject* World::NewObject(const std::string& name, Transform* parent) {
     W().objects.push_back(go);
     auto t = std::make_unique<Transform>();
     t->gameObject_ = go;
+    t->transform_ = t.get();
     Transform* raw = t.get();
     go->components_.push_back(std::move(t));
     OnAttached(raw);
@@ -238,6 +239,7 @@ GameObject* World::CloneTree(const GameObject* src,
         copy->gameObject_ = dst;
         Component* raw = copy.get();
         dst->components_.push_back(std::move(copy));
+        raw->transform_ = dst->transform();  // the transform is copied first
         OnAttached(raw);
     }
     for (Transform* child : src->transform()->children_) {

@@ -52,7 +52,6 @@ struct ScreenCorners {
 struct FrameLists {
     std::vector<CanvasBatch> batches;
     std::vector<Camera*> cameras;
-    std::vector<Renderer*> renderers;
     std::vector<SpriteMask*> masks;
     std::vector<Item> items;
     std::vector<Item> itemScratch;
@@ -242,7 +241,6 @@ void Render::BuildFrame(DrawList& list) {
     FrameLists& spare = S().spare;
     Borrowed<CanvasBatch> batchList(spare.batches);
     Borrowed<Camera*> cameraList(spare.cameras);
-    Borrowed<Renderer*> renderers(spare.renderers);
     Borrowed<SpriteMask*> maskList(spare.masks);
     Borrowed<Item> items(spare.items), itemScratch(spare.itemScratch);
     Borrowed<ScreenCorners> corners(spare.corners);
@@ -256,30 +254,33 @@ void Render::BuildFrame(DrawList& list) {
     UiSystem::Batches(*batchList);
     Camera::GetAllCameras(*cameraList);
     if (cameraList->empty()) list.push_back(ClearCommand(Color::black()));
-    renderers->clear();
     maskList->clear();
     // Room for every renderer of the world, active or not, so effects and notes that come on
     // later in a song find it there.
     const size_t allRenderers = ComponentIndex::Of<Renderer>().size();
-    renderers->reserve(allRenderers);
     maskList->reserve(allRenderers);
     const size_t allCanvases = ComponentIndex::Of<Canvas>().size();
     items->reserve(allRenderers + allCanvases);
     itemScratch->reserve(allRenderers + allCanvases);
     corners->reserve(allRenderers);
-    // Straight from the world's kept list of renderers, which is not copied first.
-    for (const ComponentIndex::Entry& e : ComponentIndex::Of<Renderer>()) {
-        auto* r = static_cast<Renderer*>(e.typed);
-        if (!r->isActiveAndEnabled()) continue;
-        if (auto* m = ComponentCast<SpriteMask>(r)) maskList->push_back(m);
-        else renderers->push_back(r);
-    }
+    // Each camera goes straight through the world's kept list of renderers, which is not copied
+    // first: a pass that gathered the active ones for the cameras to go through again would read
+    // every note's renderer and object twice a frame, and a few thousand of them no longer stay
+    // in the cache between the two. The masks are gathered on the first camera's way, before any
+    // sprite is drawn.
+    bool masksGathered = false;
     for (Camera* cam : *cameraList) {
         if (cam->clearFlags == Camera::ClearFlags::SolidColor) list.push_back(ClearCommand(cam->backgroundColor));
         items->clear();
         corners->clear();
         const std::optional<Rect> view = ViewWithMargin(*cam);
-        for (Renderer* r : *renderers) {
+        for (const ComponentIndex::Entry& e : ComponentIndex::Of<Renderer>()) {
+            auto* r = static_cast<Renderer*>(e.typed);
+            if (!r->isActiveAndEnabled()) continue;
+            if (auto* m = ComponentCast<SpriteMask>(r)) {
+                if (!masksGathered) maskList->push_back(m);
+                continue;
+            }
             int layer = r->gameObject()->layer;
             if (layer < 0 || layer > 31 || !(cam->cullingMask & (1 << layer))) continue;
             int cornersAt = -1;
@@ -299,6 +300,7 @@ void Render::BuildFrame(DrawList& list) {
             items->push_back({SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder,
                               r->transform()->position().z, r, nullptr, cornersAt});
         }
+        masksGathered = true;
         for (const CanvasBatch& b : batches)
             if (!b.overlay && b.camera == cam) items->push_back({b.sortingLayer, b.sortingOrder, b.depth, nullptr, &b, -1});
         StableSort(*items, *itemScratch, [](const Item& a, const Item& b) {

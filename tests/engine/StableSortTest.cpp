@@ -28,6 +28,9 @@ TEST(StableSortTest, GivesStdStableSortsOrderWithTheScratchKeptBetweenCalls) {
             std::stable_sort(expected.begin(), expected.end(), byKey);
             StableSort(items, scratch, byKey);
             EXPECT_EQ(items, expected) << n << " items over " << keys << " keys";
+            // A list already in order takes the short way and must come out the same.
+            StableSort(items, scratch, byKey);
+            EXPECT_EQ(items, expected) << n << " items over " << keys << " keys, sorted again";
         }
     }
 }

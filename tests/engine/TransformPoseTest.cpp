@@ -31,6 +31,9 @@ Matrix4x4 WorldAfresh(const Transform* t) {
 bool SameBits(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
 bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// A component besides the transform, so the checks see one keep its object's transform too.
+class PoseReader : public ComponentOf<PoseReader> {};
+
 class TransformPoseTest : public testing_support::EngineTest {
 protected:
     std::vector<Ref<GameObject>> objects;
@@ -50,6 +53,7 @@ protected:
             case 0: {
                 GameObject* parent = Pick(rng);
                 objects.emplace_back(GameObject::Create("o", parent && rng() % 3 ? parent->transform() : nullptr));
+                if (rng() % 2) objects.back()->AddComponent<PoseReader>();
                 break;
             }
             case 1: t->SetLocalPosition(Any(rng, -5, 5)); break;
@@ -89,6 +93,8 @@ TEST_F(TransformPoseTest, ReadsMatchTheChainOfLocalPosesComputedAfresh) {
             GameObject* go = ref.get();
             if (!go) continue;
             const Transform* t = go->transform();
+            // Every component keeps its object's transform, through replacements and copies.
+            for (const auto& c : go->components()) ASSERT_EQ(c->transform(), t) << "step " << step;
             ASSERT_TRUE(SameBits(t->localToWorldMatrix(), WorldAfresh(t))) << "step " << step;
             const Vector3 expected = t->parent() ? WorldAfresh(t->parent()).MultiplyPoint(t->localPosition())
                                                  : t->localPosition();
