@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/prefabs/CharacterPrefabs.h"
+#include "content/prefabs/GunPrefabs.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/LoadingOverlayPrefabs.h"
 #include "content/prefabs/NotePrefabs.h"
@@ -18,6 +19,7 @@
 #include "content/scenes/LauncherScene.h"
 #include "content/scenes/ModeSelectScene.h"
 #include "content/scenes/RenderTestScene.h"
+#include "content/scenes/ShootingGameScene.h"
 #include "content/scenes/StageTestScene.h"
 #include "content/scenes/SwitchTestScenes.h"
 #include "core/SongData.h"
@@ -58,6 +60,8 @@ void RegisterAll() {
     StoryPrefabs::Register();
     RegisterStageTestScene();
     RegisterGameScene();
+    RegisterGunPrefabs();
+    RegisterShootingGameScene();
     RegisterGameResultScene();
     RegisterSwitchTestScenes();
 }

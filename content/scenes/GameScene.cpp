@@ -61,7 +61,9 @@ void AttachHud(game::GameController& match, engine::Transform* canvas) {
     BindButtons(ui->gWeekClear.get(), HudPrefabs::kWeekClearButton, &match, "OnBtnClearWeekClick");
 }
 
-void BuildGame() {
+}  // namespace
+
+void BuildMatchScene(GameObject* root, game::GameController& match) {
     // Nothing of the scene shows before the match's set-up is done: the loading screen covers it,
     // whichever way the scene was entered, and the set-up ends it.
     if (game::SceneLoading* loading = game::SceneLoading::Instance(); loading && !loading->IsShown())
@@ -74,44 +76,49 @@ void BuildGame() {
     camera->orthographicSize = kReferenceCameraSize;
     camera->backgroundColor = engine::Color(0.05f, 0.04f, 0.1f);
 
-    GameObject* root = GameObject::Create("GameController");
-    auto* match = root->AddComponent<game::GameController>();
     auto* statics = root->AddComponent<game::GameStatic>();
     statics->currentScreen = game::ScreenKind::GAME_SCREEN;
-    statics->gameController = match;
+    statics->gameController = &match;
     GameObject::Create("EventHandler")->AddComponent<game::EventHandler>();
 
-    match->mainCamera = camera;
-    match->background = GameObject::Create("StageRoot");
-    match->worldGame = GameObject::Create("WorldGame");
-    match->boxsContainer = GameObject::Create("BoxsContainer");
+    match.mainCamera = camera;
+    match.background = GameObject::Create("StageRoot");
+    match.worldGame = GameObject::Create("WorldGame");
+    match.boxsContainer = GameObject::Create("BoxsContainer");
     engine::Transform* anchors = Marker("LaneAnchors", {});
     for (int lane = 0; lane < 4; ++lane)
-        match->defaulBoxPos.emplace_back(
+        match.defaulBoxPos.emplace_back(
             Marker(("Lane" + std::to_string(lane)).c_str(), {LaneX(lane), kLaneAnchorY, 0}, anchors));
-    match->bottom1Transform = Marker("Bottom1", {0, kBottomTriggerY, 0});
-    match->topTransform = Marker("Top", {0, kTopTriggerY, 0});
+    match.bottom1Transform = Marker("Bottom1", {0, kBottomTriggerY, 0});
+    match.topTransform = Marker("Top", {0, kTopTriggerY, 0});
 
-    match->boxSquareTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "short"));
-    match->boxSquareLongTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "long"));
-    match->touchEffectTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "hitEffect"));
-    match->gDefaultTapArea = engine::Resources::LoadPrefab(NotePrefabPath("default", "tapArea"));
+    match.boxSquareTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "short"));
+    match.boxSquareLongTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "long"));
+    match.touchEffectTemplate = engine::Resources::LoadPrefab(NotePrefabPath("default", "hitEffect"));
+    match.gDefaultTapArea = engine::Resources::LoadPrefab(NotePrefabPath("default", "tapArea"));
 
     GameObject* clockGo = GameObject::Create("MusicController");
     auto* clock = clockGo->AddComponent<game::MusicController>();
     clock->musicPlayer = clockGo->AddComponent<game::MusicPlayer>();
-    match->musicController = clock;
+    match.musicController = clock;
 
-    match->defaultTextScoreBonusEffect = RatingTemplate();
+    match.defaultTextScoreBonusEffect = RatingTemplate();
 
     // The HUD layer with its panels on the HUD canvas; the popup above it tells of a song that
     // cannot be loaded.
     GameObject* hud = platform::ui::OverlayCanvas("HUD", 10);
-    AttachHud(*match, hud->transform());
+    AttachHud(match, hud->transform());
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, hud->transform());
     // The lead-in of a lost song: it shows what caused the loss before the revive offer.
     GameObject::Create("PreGameOver")->AddComponent<game::PreGameOverController>();
+}
+
+namespace {
+
+void BuildGame() {
+    GameObject* root = GameObject::Create("GameController");
+    BuildMatchScene(root, *root->AddComponent<game::GameController>());
 }
 
 // Starts the song once the play state has started over its catalogue.

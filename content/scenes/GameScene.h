@@ -2,6 +2,13 @@
 
 #include "content/prefabs/StagePrefabs.h"
 
+namespace engine {
+class GameObject;
+}
+namespace game {
+class GameController;
+}
+
 namespace content {
 
 // "Game": the scene of a song. The match controller with its scene references: the stage root,
@@ -13,6 +20,10 @@ namespace content {
 // "PlaySong": starts the demo song "demo-sunrise" on normal in free play and opens "Game"; a
 // headless run of it plays the song's notes from spawn to the tap line.
 void RegisterGameScene();
+
+// The scene around a match controller already added to its object `root`; the mode scenes build
+// on it.
+void BuildMatchScene(engine::GameObject* root, game::GameController& match);
 
 // Where the scene puts things, in world units.
 constexpr float kLaneRunDistance = 10.0f;                      // from a lane anchor down to the tap line
