@@ -1,5 +1,7 @@
 #include "modes/shooting/GunsConfig.h"
 
+#include "core/GameConfig.h"
+#include "core/PlayerStatsStore.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -18,6 +20,13 @@ bool GunsConfig::Lists(const std::string& gunId) const {
     for (const auto& gun : listGuns)
         if (gun && gun->gunID == gunId) return true;
     return false;
+}
+
+std::string GunsConfig::UsableGunId() const {
+    const std::string& chosen = PlayerStatsStore::selectedGunId();
+    if (Lists(chosen)) return chosen;
+    engine::Debug::LogWarning("The gun \"" + chosen + "\" is not in the gun list; the default gun stands in");
+    return GameConfig::defaultGunId;
 }
 
 }  // namespace game

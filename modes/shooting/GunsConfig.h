@@ -21,6 +21,9 @@ public:
     // The built-in list, or none (a warning) when the game has none.
     static GunsConfig* Load();
     bool Lists(const std::string& gunId) const;
+    // The player's gun when this list has it, else the default gun: an id read back from an old
+    // or edited save is never used as it stands.
+    std::string UsableGunId() const;
 };
 
 }  // namespace game

@@ -107,12 +107,8 @@ void ShottingGameController::OnLevelSetupDone() {
 }
 
 engine::GameObject* ShottingGameController::GunTemplate() {
-    std::string chosen = PlayerStatsStore::selectedGunId();
-    // A stored id the gun list does not have (an old or edited save) is not loaded.
-    if (const GunsConfig* config = GunsConfig::Load(); config && !config->Lists(chosen)) {
-        engine::Debug::LogWarning("The gun \"" + chosen + "\" is not in the gun list; the default gun stands in");
-        chosen = GameConfig::defaultGunId;
-    }
+    const GunsConfig* config = GunsConfig::Load();
+    const std::string chosen = config ? config->UsableGunId() : PlayerStatsStore::selectedGunId();
     if (engine::GameObject* gun = engine::Resources::LoadPrefab(kGunFolder + chosen)) return gun;
     if (chosen == GameConfig::defaultGunId) return nullptr;
     engine::Debug::LogWarning("No gun template \"" + chosen + "\"; the default gun stands in");
