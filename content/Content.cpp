@@ -20,6 +20,7 @@
 #include "content/scenes/ModeSelectScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/ShootingGameScene.h"
+#include "content/scenes/ShootingSongListScene.h"
 #include "content/scenes/StageTestScene.h"
 #include "content/scenes/SwitchTestScenes.h"
 #include "core/SongData.h"
@@ -62,6 +63,7 @@ void RegisterAll() {
     RegisterGameScene();
     RegisterGunPrefabs();
     RegisterShootingGameScene();
+    RegisterShootingSongListScene();
     RegisterGameResultScene();
     RegisterSwitchTestScenes();
 }

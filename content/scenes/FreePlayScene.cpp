@@ -156,9 +156,9 @@ game::SelectGameNoteDirection* AddDirectionPicker(Transform* parent) {
 
 // The row template: the card with texts and stars, the unlocked group (best score, pickers,
 // Play) and the locked look (lock, advert button with the adverts still needed).
-game::SongUI* MakeSongRow(Transform* holder) {
+game::SongUI* MakeSongRow(Transform* holder, SongRowMaker makeRow) {
     RectTransform* rect = ui::Rect("SongRow", holder, kTop, {0, 0}, {kRowWidth, game::ListSongController::kSongRowHeight});
-    auto* row = rect->gameObject()->AddComponent<game::SongUI>();
+    game::SongUI* row = makeRow(*rect->gameObject());
     RectTransform* card = ui::Rect("Card", rect, kCentre, {0, 0}, {kRowWidth - 20, game::ListSongController::kSongRowHeight - 20});
     row->mainBackground = SlicedImage(card, "popup", kOpenRow);
     row->backgroundColor = {kLockedRow, kOpenRow};
@@ -291,7 +291,13 @@ engine::ListView* BuildList(Transform* canvas) {
     return list;
 }
 
-void BuildFreePlay() {
+game::SongUI* FreePlayRow(GameObject& row) { return row.AddComponent<game::SongUI>(); }
+
+void BuildFreePlay() { BuildSongListScene("FREE PLAY", FreePlayRow); }
+
+}  // namespace
+
+SongListScene BuildSongListScene(const std::string& title, SongRowMaker makeRow) {
     GameObject* canvas = MenuCanvas();
 
     GameObject* root = GameObject::Create("FreePlay");
@@ -302,8 +308,8 @@ void BuildFreePlay() {
     controller->listSongController = list;
     statics->listSongController = list;
 
-    engine::Text* title = parts::Label("Title", canvas->transform(), "FREE PLAY", 56, kTop, {0, -90}, {480, 80});
-    title->fontStyle = engine::FontStyle::Bold;
+    engine::Text* heading = parts::Label("Title", canvas->transform(), title, 56, kTop, {0, -90}, {480, 80});
+    heading->fontStyle = engine::FontStyle::Bold;
     SmallButton("Back", canvas->transform(), {0, 1}, {80, -90}, {120, 70}, kLavender, "BACK", controller,
                 "OnBackButtonClick");
 
@@ -318,15 +324,14 @@ void BuildFreePlay() {
 
     RectTransform* templates = ui::Rect("RowTemplates", canvas->transform(), kTop, {0, 0}, {kRowWidth, 0});
     templates->gameObject()->SetActive(false);
-    list->songTemplate = MakeSongRow(templates);
+    list->songTemplate = MakeSongRow(templates, makeRow);
     list->textNoticeSongTemplate = MakeNoticeRow(templates);
 
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, canvas->transform());
     ui::Stretched("Toasts", canvas->transform())->gameObject()->AddComponent<game::ToastHolder>();
+    return {canvas, controller};
 }
-
-}  // namespace
 
 void RegisterFreePlayScene() {
     engine::SceneManager::RegisterScene(game::SceneController::SCENE_LEVEL_SELECT, BuildFreePlay);

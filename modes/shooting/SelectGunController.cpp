@@ -23,12 +23,18 @@ const engine::OperationTable* SelectGunController::Operations() const {
     return &table;
 }
 
+// The models are scene sprites under a container that may stand outside the panel (a panel on
+// an overlay canvas): it comes and goes with the panel.
 void SelectGunController::Show() {
     gameObject()->SetActive(true);
+    if (engine::Transform* models = container.get()) models->gameObject()->SetActive(true);
     if (!gunsLoaded) LoadGuns();
 }
 
-void SelectGunController::Hide() { gameObject()->SetActive(false); }
+void SelectGunController::Hide() {
+    gameObject()->SetActive(false);
+    if (engine::Transform* models = container.get()) models->gameObject()->SetActive(false);
+}
 
 void SelectGunController::LoadGuns() {
     gunsLoaded = true;
