@@ -11,6 +11,7 @@
 #include "content/prefabs/StagePrefabs.h"
 #include "content/prefabs/StoryPrefabs.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/ChallengeScenes.h"
 #include "content/scenes/ChartCheckScene.h"
 #include "content/scenes/FreePlayScene.h"
 #include "content/scenes/GameResultScene.h"
@@ -27,6 +28,7 @@
 #include "core/SceneController.h"
 #include "engine/Resources.h"
 #include "menus/GameIntroDataConfig.h"
+#include "progression/challenge/ChallengeRoadMap.h"
 #include "services/AdsData.h"
 
 namespace content {
@@ -37,6 +39,7 @@ void RegisterDataAssets() {
     engine::Resources::RegisterLoader<game::SongData>(&game::SongData::LoadResource);
     engine::Resources::RegisterLoader<game::AdsData>(&game::AdsData::LoadResource);
     engine::Resources::RegisterLoader<game::GameIntroDataConfig>(&game::GameIntroDataConfig::LoadResource);
+    engine::Resources::RegisterLoader<game::ChallengeRoadMap>(&game::ChallengeRoadMap::LoadResource);
 }
 
 }  // namespace
@@ -65,6 +68,7 @@ void RegisterAll() {
     RegisterShootingGameScene();
     RegisterShootingSongListScene();
     RegisterGameResultScene();
+    RegisterChallengeScenes();
     RegisterSwitchTestScenes();
 }
 

@@ -37,6 +37,8 @@ public:
     engine::Ref<engine::Animator> animCustomGameOver;
     std::shared_ptr<BrokeChallengeContext> onBrokeChallengeContext;
     std::shared_ptr<FinishedSongActivity> onFinishedSongActivity;
+    // The challenge run's verdict on its finished song, reached once by the run's handler.
+    bool challengeGoalPassed = false;
     std::shared_ptr<TwoJondalGamePlay> twoJondalGamePlay;
 };
 

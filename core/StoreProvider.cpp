@@ -24,4 +24,14 @@ IGameIntroSeenStore& StoreProvider::GameIntroSeenStore() {
     return *introSeenStore_;
 }
 
+IChallengeStore& StoreProvider::ChallengeStore() {
+    if (!challengeStore_) challengeStore_ = std::make_unique<game::ChallengeStore>();
+    return *challengeStore_;
+}
+
+IAchievementStore& StoreProvider::AchievementStore() {
+    if (!achievementStore_) achievementStore_ = std::make_unique<game::AchievementStore>();
+    return *achievementStore_;
+}
+
 }  // namespace game

@@ -400,6 +400,9 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     // The one info line of a song's end: won or lost, score and accuracy.
     void LogSongEnd(GameResultKind kind) const;
     void FillMatchRecord();
+    // The stage's own game-over animation, copied under the hand-over's object for the result
+    // scene.
+    void KeepStageGameOver(DataTransaction& handover);
     void ReportMatchWon();
     void ReportMatchLost();
     virtual void PushFinishedGameActivity();
@@ -502,9 +505,6 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     engine::Routine PlaySequence(std::vector<engine::Ref<engine::GameObject>> steps, void (GameController::*after)());
     void StartSequence(const std::vector<engine::Ref<engine::GameObject>>& steps, engine::Routine routine);
     engine::Routine ReplayCor();
-    // The stage's own game-over animation, copied under the hand-over's object for the result
-    // scene.
-    void KeepStageGameOver(DataTransaction& handover);
     // Operations the scene's buttons and the stage's content reach by name.
     const engine::OperationTable* EndOperations() const;
     // The three skin routines' shared shape.

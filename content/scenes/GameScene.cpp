@@ -61,9 +61,13 @@ void AttachHud(game::GameController& match, engine::Transform* canvas) {
     BindButtons(ui->gWeekClear.get(), HudPrefabs::kWeekClearButton, &match, "OnBtnClearWeekClick");
 }
 
+game::GameController* AddPlainMatch(GameObject* root) { return root->AddComponent<game::GameController>(); }
+
+void BuildGame() { BuildMatchScene(&AddPlainMatch); }
+
 }  // namespace
 
-void BuildMatchScene(GameObject* root, game::GameController& match) {
+game::GameController* BuildMatchScene(MatchFactory addMatch) {
     // Nothing of the scene shows before the match's set-up is done: the loading screen covers it,
     // whichever way the scene was entered, and the set-up ends it.
     if (game::SceneLoading* loading = game::SceneLoading::Instance(); loading && !loading->IsShown())
@@ -76,6 +80,8 @@ void BuildMatchScene(GameObject* root, game::GameController& match) {
     camera->orthographicSize = kReferenceCameraSize;
     camera->backgroundColor = engine::Color(0.05f, 0.04f, 0.1f);
 
+    GameObject* root = GameObject::Create("GameController");
+    game::GameController& match = *addMatch(root);
     auto* statics = root->AddComponent<game::GameStatic>();
     statics->currentScreen = game::ScreenKind::GAME_SCREEN;
     statics->gameController = &match;
@@ -112,14 +118,10 @@ void BuildMatchScene(GameObject* root, game::GameController& match) {
         engine::Instantiate(popup, hud->transform());
     // The lead-in of a lost song: it shows what caused the loss before the revive offer.
     GameObject::Create("PreGameOver")->AddComponent<game::PreGameOverController>();
+    return &match;
 }
 
 namespace {
-
-void BuildGame() {
-    GameObject* root = GameObject::Create("GameController");
-    BuildMatchScene(root, *root->AddComponent<game::GameController>());
-}
 
 // Starts the song once the play state has started over its catalogue.
 class PlaySongStarter : public engine::ComponentOf<PlaySongStarter> {

@@ -21,9 +21,10 @@ namespace content {
 // headless run of it plays the song's notes from spawn to the tap line.
 void RegisterGameScene();
 
-// The scene around a match controller already added to its object `root`; the mode scenes build
-// on it.
-void BuildMatchScene(engine::GameObject* root, game::GameController& match);
+// Builds the game scene around the match controller that `addMatch` puts on the scene's
+// "GameController" object (a mode's own controller), and answers it.
+using MatchFactory = game::GameController* (*)(engine::GameObject* root);
+game::GameController* BuildMatchScene(MatchFactory addMatch);
 
 // Where the scene puts things, in world units.
 constexpr float kLaneRunDistance = 10.0f;                      // from a lane anchor down to the tap line

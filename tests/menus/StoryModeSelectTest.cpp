@@ -88,7 +88,7 @@ protected:
         RegisterWeekTemplates();
         gameLoads = 0;
         SceneManager::ReplaceScene("Game", [this] { ++gameLoads; });
-        for (const char* name : {"LevelSelect2", "Home"})
+        for (const char* name : {"LevelSelect2", "Home", "Challenge"})
             SceneManager::ReplaceScene(name, [this, name] { scenesLoaded += name; });
         level = testing_support::MakeLevelController(SongData::Parse(kCatalogue, "test"));
         level->SetGameMode(GameMode::FreePlay);
@@ -246,6 +246,13 @@ TEST_F(StoryModeSelectTest, GuardedEntriesLoadOnceAndUnguardedOnesAlways) {
     EXPECT_EQ(scenesLoaded, "LevelSelect2");
 }
 
+TEST_F(StoryModeSelectTest, TheChallengeEntryOpensTheRoadMap) {
+    ModeSelectController* screen = BuildScreen();
+    screen->OnChallengeMenuClicked();
+    StepSeconds(2.0);
+    EXPECT_EQ(scenesLoaded, "Challenge");
+}
+
 TEST_F(StoryModeSelectTest, StorySubScreensSetTheModeAndAreReopenedOnReturn) {
     ModeSelectController* screen = BuildScreen();
     EXPECT_FALSE(week->gameObject()->activeSelf());
@@ -322,7 +329,6 @@ TEST_F(StoryModeSelectTest, AModeThisBuildDoesNotHaveShowsAToastAndKeepsTheScree
     ModeSelectController* screen = BuildScreen();
     ASSERT_FALSE(SceneManager::HasScene(SceneController::SCENE_LEVEL_SELECT_PEBBLON));
     screen->OnClickFreePlayPebblon();
-    screen->OnChallengeMenuClicked();
     Step();
     EXPECT_EQ(LastToast(), ModeSelectController::kComingSoonToast);
     EXPECT_FALSE(screen->isStarting) << "the other entries still work";

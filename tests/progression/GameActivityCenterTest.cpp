@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "progression/GameActivity.h"
 #include "progression/GameActivityCenter.h"
+#include "progression/challenge/BaseChallenge.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -192,7 +193,7 @@ TEST_F(GameActivityCenterTest, ActivitiesHaveTheirOwnGuidsAndConditions) {
     EXPECT_FALSE(a.DropWhenUnhandled());
     EXPECT_TRUE(MatchResultActivity(record).DropWhenUnhandled());
 
-    auto challenge = std::make_shared<game::IChallenge>();
+    std::shared_ptr<game::IChallenge> challenge = std::make_shared<game::GeneralChallenge>();
     auto broke = game::BrokeChallengeActivity(challenge, record).GetCondition();
     auto context = std::dynamic_pointer_cast<game::BrokeChallengeContext>(broke);
     ASSERT_TRUE(context);

@@ -1,0 +1,16 @@
+#pragma once
+// The challenge scenes.
+//
+// "Challenge": the road map screen (a ChallengeController over the road map view of
+// content/prefabs/ChallengePrefabs), reached from the mode select's CHALLENGE entry.
+// "GameChallenge": the game scene around a ChallengeGameController, with the run's
+// ChallengeEventHandler and the goal's live line (ChallengeGameLiveUpdate) on the HUD.
+// "ChallengeGameResult": where every challenge run ends: the broken-run panel, the finished-run
+// panel, the ordinary game-over panel, and the road map view, hidden until a goal is passed there
+// by advert.
+
+namespace content {
+
+void RegisterChallengeScenes();
+
+}  // namespace content
