@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/prefabs/CharacterPrefabs.h"
+#include "content/prefabs/GunPrefabs.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/LuckyItemPrefabs.h"
 #include "content/prefabs/LoadingOverlayPrefabs.h"
@@ -22,6 +23,8 @@
 #include "content/scenes/LeaderboardScene.h"
 #include "content/scenes/ModeSelectScene.h"
 #include "content/scenes/RenderTestScene.h"
+#include "content/scenes/ShootingGameScene.h"
+#include "content/scenes/ShootingSongListScene.h"
 #include "content/scenes/StageTestScene.h"
 #include "content/scenes/SwitchTestScenes.h"
 #include "core/SongData.h"
@@ -67,6 +70,9 @@ void RegisterAll() {
     StoryPrefabs::Register();
     RegisterStageTestScene();
     RegisterGameScene();
+    RegisterGunPrefabs();
+    RegisterShootingGameScene();
+    RegisterShootingSongListScene();
     RegisterGameResultScene();
     RegisterChallengeScenes();
     RegisterSwitchTestScenes();

@@ -23,6 +23,7 @@
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "match/GameController.h"
+#include "modes/scripted/PlayerHealth2.h"
 #include "menus/SceneLoading.h"
 #include "platform/Haptics.h"
 #include "presentation/GameOverController.h"
@@ -337,6 +338,7 @@ void GameController::Revival(bool free) {
     if (LevelController* level = LevelController::ins.get()) ++level->numRevival;
     if (HealthBar* bar = healthBar.get())
         bar->SetPlayerHealth(free ? bar->MAX_HEALTH * 0.5f : bar->MAX_HEALTH);
+    if (PlayerHealth2* stageHealth = PlayerHealth2::ins.get()) stageHealth->RecoverFull();
     reviveRewound = 0.0f;
     if (MusicController* clock = musicController.get()) {
         const float now = clock->GetCurrentTimePlay();

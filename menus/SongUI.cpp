@@ -101,6 +101,19 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> newSong
     UpdateSelectModeStatus();
 }
 
+void SongUI::SetInfoUnderSongKey(const std::string& indexText, std::shared_ptr<Song> newSong, int stars,
+                                 bool isFavourite) {
+    songID = newSong ? newSong->id : "";
+    const std::string key = SongKey();
+    const bool online = newSong && newSong->IsOnline();
+    const bool unlocked = (online && newSong->costAds() <= 0) || GameStatic::isSongUnlock(key);
+    const int adsToUnlock = online ? newSong->costAds() : GameConfig::adsToUnlockSong;
+    const int adsRemaining = newSong && newSong->unlock() ? 0 : adsToUnlock - GameStatic::getNumberAdsOfSong(key);
+    SongUI::SetInfo(indexText, std::move(newSong), stars, adsRemaining, isFavourite, unlocked, adsToUnlock);
+    if (engine::Transform* line = transform()->Find(kHighScorePath))
+        if (HighScore* best = line->gameObject()->GetComponent<HighScore>()) best->RefreshInfo(key);
+}
+
 void SongUI::SetInfo(const std::string& indexText, const std::string& songName, const std::string& singer, int stars,
                      const std::string& songId, int adsRemaining, bool isFavourite, bool isUnlocked, int adsToUnlock) {
     songID = songId;
@@ -285,16 +298,20 @@ void SongUI::StartSelectedSong() {
     }
     if (selectMode) level->gameDifficultMode = selectMode->currentDifficultMode;
     level->isSwapCharacter = swapCharacterSelect && swapCharacterSelect->isSwapCharacter;
-    const bool rising =
-        selectGameNoteDirection && selectGameNoteDirection->noteDirection != NoteDirection::UP_TO_DOWN;
-    level->StartGame(rising ? GameMode::FreePlayNoteUp : GameMode::FreePlay, songID, false);
+    level->StartGame(StartMode(), songID, false);
     if (AudioManager2* audio = AudioManager2::Instance()) {
         audio->StopBGM();
         audio->PlaySFX(kConfirmSound, "", -1.0f);
     }
     if (SceneLoading* loading = Overlay()) loading->StartLoading();
     StartCoroutine(EnterGameCor());
-    platform::Analytics::NewDesignEvent(kPlayEvent + songID);
+    platform::Analytics::NewDesignEvent(PlayEventName());
+}
+
+GameMode SongUI::StartMode() const {
+    const bool rising =
+        selectGameNoteDirection && selectGameNoteDirection->noteDirection != NoteDirection::UP_TO_DOWN;
+    return rising ? GameMode::FreePlayNoteUp : GameMode::FreePlay;
 }
 
 engine::Routine SongUI::EnterGameCor() {
@@ -336,7 +353,7 @@ engine::Routine SongUI::LoadSceneAsyncCor(std::string sceneName) {
 
 void SongUI::_viewAdsToUnlock() {
     if (GameConfig::isTestMode) {
-        const std::string key = UnlockKey();
+        const std::string key = SongKey();
         const int watched = GameStatic::getNumberAdsOfSong(key);
         GameStatic::setNumberAdsOfSong(key, watched + 1);
         const int remaining = totalNumAdsToUnlock - watched - 1;
@@ -363,14 +380,14 @@ void SongUI::_viewAdsToUnlock() {
 }
 
 void SongUI::FinishUnlock(int remaining) {
-    GameStatic::setSongStatus(UnlockKey(), 1);
+    GameStatic::setSongStatus(SongKey(), 1);
     GameStatic::setLastSongsUnlock(songID);
     GameStatic::countTotalNumberSongUnlock();
     ShowLockState(true, remaining);
 }
 
 void SongUI::OnUnlockAdWatched() {
-    const std::string key = UnlockKey();
+    const std::string key = SongKey();
     const int watched = GameStatic::getNumberAdsOfSong(key);
     GameStatic::setNumberAdsOfSong(key, watched + 1);
     const int remaining = totalNumAdsToUnlock - watched - 1;
@@ -381,7 +398,7 @@ void SongUI::OnUnlockAdWatched() {
         ShowUnlockToast(kUnlockedToast);
     }
     PlaySong();
-    platform::Analytics::NewDesignEvent(WatchAdsEvent() + songID);
+    platform::Analytics::NewDesignEvent(WatchAdsEventName());
 }
 
 // ---- HARD ----------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameMode.h"
 #include "core/Song.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -78,10 +79,13 @@ public:
     virtual void LoadGameScene();
     virtual void StartSelectedSong();
     virtual void _viewAdsToUnlock();
-    // Where the row's unlock and watched adverts are stored, and the event of a watched advert:
-    // the song's own id in free play; a mode with unlocks of its own keys them apart.
-    virtual std::string UnlockKey() const { return songID; }
-    virtual std::string WatchAdsEvent() const { return kWatchAdsEvent; }
+    // The key of the row's unlock flag and watched adverts (and, in the modes' rows, its high
+    // score); the plain song id here.
+    virtual std::string SongKey() const { return songID; }
+    // The mode a start plays and the analytics names of a start and of a watched advert.
+    virtual GameMode StartMode() const;
+    virtual std::string PlayEventName() const { return kPlayEvent + songID; }
+    virtual std::string WatchAdsEventName() const { return kWatchAdsEvent + songID; }
 
     void OnEnable() override;
 
@@ -105,6 +109,10 @@ public:
     void ShowLeaderBoard() {}
 
 protected:
+    // The modes' rows: fills the row with its lock state, watched adverts and high score read
+    // under SongKey() (the values the list passes are the free-play ones and are not used).
+    void SetInfoUnderSongKey(const std::string& indexText, std::shared_ptr<Song> newSong, int stars,
+                             bool isFavourite);
     // Claims the scene for a start; false while another one runs.
     bool BeginStart();
     // A chain that ends here loads nothing: the next tap may start again.

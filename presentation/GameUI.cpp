@@ -16,6 +16,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "match/GameController.h"
+#include "modes/shooting/GunController.h"
 #include "menus/SettingController.h"
 #include "platform/VideoPlayer.h"
 #include "presentation/AdvertGate.h"
@@ -203,6 +204,7 @@ void GameUI::StartAnimation() {
     SetActive(ObjectOf(match->tTapArea.get()), false);
     SetActive(ObjectOf(match->tTapArea2.get()), false);
     if (MapData* stage = match->mapData.get()) SetActive(ObjectOf(stage->videoPlayer.get()), false);
+    SetActive(ObjectOf(GunController::ins.get()), false);
 }
 
 void GameUI::EndAnimation() {
@@ -213,6 +215,7 @@ void GameUI::EndAnimation() {
         BounceTapLineIn(match->tTapArea2.get(), kTapLineDrop);
         if (MapData* stage = match->mapData.get()) SetActive(ObjectOf(stage->videoPlayer.get()), true);
     }
+    SetActive(ObjectOf(GunController::ins.get()), true);
     if (AdsManager* ads = AdsManager::ins.get()) ads->hideBannerView(false);
 }
 
@@ -297,6 +300,7 @@ void GameUI::ShowResultScreen() {
         SetActive(ObjectOf(match->tTapArea.get()), false);
         SetActive(ObjectOf(match->tTapArea2.get()), false);
     }
+    SetActive(ObjectOf(GunController::ins.get()), false);
 }
 
 }  // namespace game

@@ -1082,6 +1082,12 @@ def make_effects(out: Path) -> list[str]:
     sounds["se_bt_cancel"] = sfx_join((0, sfx_blip(660, 0.07, 0.4, level=0.5)),
                                       (0.06, sfx_blip(440, 0.14, 0.4, sweep=-0.2, level=0.5)))
     sounds["cheeringppl"] = sfx_crowd(rng)  # the two-player result's winner
+    # The shooting mode's shot: a short crack of noise over a falling thump (its own seed, so the
+    # sounds above stay as they were).
+    shot_rng = random.Random(7)
+    crack = high_pass(noise(shot_rng, int(0.12 * SR)), 0.3)
+    kick = sfx_blip(160, 0.12, 0.5, sweep=-0.6, level=0.6)
+    sounds["gunShot"] = [0.7 * c * math.exp(-i / SR * 40) + k for i, (c, k) in enumerate(zip(crack, kick))]
     for name, samples in sounds.items():
         write_wav(audio / f"{name}.wav", samples)
     return sorted(sounds)

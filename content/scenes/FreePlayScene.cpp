@@ -161,11 +161,9 @@ game::SelectGameNoteDirection* AddDirectionPicker(Transform* parent) {
 
 // The row template: the card with texts and stars, the unlocked group (best score, pickers,
 // Play) and the locked look (lock, advert button with the adverts still needed).
-// The two-player list's rows have no note-direction picker: its match has streams both ways.
-game::SongUI* MakeSongRow(Transform* holder, bool twoPlayers) {
+game::SongUI* MakeSongRow(Transform* holder, SongRowMaker makeRow) {
     RectTransform* rect = ui::Rect("SongRow", holder, kTop, {0, 0}, {kRowWidth, game::ListSongController::kSongRowHeight});
-    game::SongUI* row = twoPlayers ? rect->gameObject()->AddComponent<game::TwoJondalSongUI>()
-                                   : rect->gameObject()->AddComponent<game::SongUI>();
+    game::SongUI* row = makeRow(*rect->gameObject());
     RectTransform* card = ui::Rect("Card", rect, kCentre, {0, 0}, {kRowWidth - 20, game::ListSongController::kSongRowHeight - 20});
     row->mainBackground = SlicedImage(card, "popup", kOpenRow);
     row->backgroundColor = {kLockedRow, kOpenRow};
@@ -191,7 +189,8 @@ game::SongUI* MakeSongRow(Transform* holder, bool twoPlayers) {
     row->guildText = guild->gameObject();
     row->selectMode = AddDifficultyPicker(unlocked);
     row->swapCharacterSelect = AddCharacterPicker(unlocked, row);
-    if (!twoPlayers) row->selectGameNoteDirection = AddDirectionPicker(unlocked);
+    // The two-player rows have no note-direction picker: that match has streams both ways.
+    if (!dynamic_cast<game::TwoJondalSongUI*>(row)) row->selectGameNoteDirection = AddDirectionPicker(unlocked);
     engine::Button* play = parts::CaptionButton("Play", unlocked, "PLAY", kCentre, {250, -60}, {150, 84}, true);
     parts::OnClick(play, row, "Play");
 
@@ -327,8 +326,20 @@ void BuildSidePicker(Transform* canvas) {
     panel.root->SetActive(false);
 }
 
-void BuildSongList(game::GameMode mode) {
-    const bool twoPlayers = mode == game::GameMode::TwoJondal;
+game::SongUI* FreePlayRow(GameObject& row) { return row.AddComponent<game::SongUI>(); }
+// The two-player list's rows have no note-direction picker: its match has streams both ways.
+game::SongUI* TwoJondalRow(GameObject& row) { return row.AddComponent<game::TwoJondalSongUI>(); }
+
+void BuildFreePlay() { BuildSongListScene("FREE PLAY", FreePlayRow); }
+
+void BuildTwoJondalList() {
+    SongListScene scene = BuildSongListScene("2 PLAYERS", TwoJondalRow);
+    BuildSidePicker(scene.canvas->transform());
+}
+
+}  // namespace
+
+SongListScene BuildSongListScene(const std::string& title, SongRowMaker makeRow) {
     GameObject* canvas = MenuCanvas();
 
     GameObject* root = GameObject::Create("FreePlay");
@@ -340,8 +351,8 @@ void BuildSongList(game::GameMode mode) {
     controller->listSongController = list;
     statics->listSongController = list;
 
-    engine::Text* title = parts::Label("Title", canvas->transform(), twoPlayers ? "2 PLAYERS" : "FREE PLAY", 56, kTop, {0, -90}, {480, 80});
-    title->fontStyle = engine::FontStyle::Bold;
+    engine::Text* heading = parts::Label("Title", canvas->transform(), title, 56, kTop, {0, -90}, {480, 80});
+    heading->fontStyle = engine::FontStyle::Bold;
     SmallButton("Back", canvas->transform(), {0, 1}, {80, -90}, {120, 70}, kLavender, "BACK", controller,
                 "OnBackButtonClick");
 
@@ -356,7 +367,7 @@ void BuildSongList(game::GameMode mode) {
 
     RectTransform* templates = ui::Rect("RowTemplates", canvas->transform(), kTop, {0, 0}, {kRowWidth, 0});
     templates->gameObject()->SetActive(false);
-    list->songTemplate = MakeSongRow(templates, twoPlayers);
+    list->songTemplate = MakeSongRow(templates, makeRow);
     list->textNoticeSongTemplate = MakeNoticeRow(templates);
     // The boosts for the next song sit between the tabs and the list.
     BuildBoostBar(canvas->transform(), kTop, {0, kBoostRowY});
@@ -367,16 +378,11 @@ void BuildSongList(game::GameMode mode) {
     banner->gameObject()->AddComponent<game::BannerArea>()->listReposition.emplace_back(
         view->gameObject()->transformAs<RectTransform>());
 
-    if (twoPlayers) BuildSidePicker(canvas->transform());
     if (GameObject* popup = engine::Resources::LoadPrefab(PopupPrefabs::kCommonPopup))
         engine::Instantiate(popup, canvas->transform());
     ui::Stretched("Toasts", canvas->transform())->gameObject()->AddComponent<game::ToastHolder>();
+    return {canvas, controller};
 }
-
-void BuildFreePlay() { BuildSongList(game::GameMode::FreePlay); }
-void BuildTwoJondalList() { BuildSongList(game::GameMode::TwoJondal); }
-
-}  // namespace
 
 void RegisterFreePlayScene() {
     engine::SceneManager::RegisterScene(game::SceneController::SCENE_LEVEL_SELECT, BuildFreePlay);

@@ -1,7 +1,26 @@
 #pragma once
 
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+namespace game {
+class FreePlayController;
+class SongUI;
+}  // namespace game
+
 namespace content {
 // "LevelSelect2": the free-play song list under its tab strip (ALL, NEW, Favorite, a tab per
 // story week) with the search box; each row shows a song and starts or unlocks it.
 void RegisterFreePlayScene();
+
+// A song list scene like "LevelSelect2" under its own title, whose rows are made by `makeRow`
+// (it adds the row component to the row's object); the modes' lists build on it.
+using SongRowMaker = game::SongUI* (*)(engine::GameObject& row);
+struct SongListScene {
+    engine::GameObject* canvas = nullptr;
+    game::FreePlayController* controller = nullptr;
+};
+SongListScene BuildSongListScene(const std::string& title, SongRowMaker makeRow);
 }  // namespace content

@@ -20,7 +20,7 @@ bool TwoJondalSongUI::IsOpen(const Song& song) {
 
 int TwoJondalSongUI::AdsCost(const Song& song) { return song.IsOnline() ? song.costAds() : GameConfig::adsToUnlockSong; }
 
-std::string TwoJondalSongUI::UnlockKey() const { return GameStatic::MakeKeyForTwoJondalMode(songID); }
+std::string TwoJondalSongUI::SongKey() const { return GameStatic::MakeKeyForTwoJondalMode(songID); }
 
 void TwoJondalSongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> newSong, int stars, int,
                               bool isFavourite, bool, int) {

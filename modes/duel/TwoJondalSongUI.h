@@ -26,8 +26,8 @@ class TwoJondalSongUI : public engine::ComponentOf<TwoJondalSongUI, SongUI> {
     void SetInfo(const std::string& indexText, std::shared_ptr<Song> newSong, int stars, int adsRemaining,
                  bool isFavourite, bool isUnlocked, int adsToUnlock) override;
     void StartSelectedSong() override;
-    std::string UnlockKey() const override;
-    std::string WatchAdsEvent() const override { return kWatchAdsEvent; }
+    std::string SongKey() const override;
+    std::string WatchAdsEventName() const override { return kWatchAdsEvent + songID; }
 
     // The picker's Play: the song in the two-player mode, at the row's difficulty and character swap.
     void StartPlaySong();

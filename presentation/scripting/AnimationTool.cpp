@@ -18,6 +18,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "match/GameController.h"
+#include "modes/scripted/PlayerHealth2.h"
 #include "presentation/PreGameOverController.h"
 #include "presentation/audio/AudioManager2.h"
 #include "presentation/puzzle/TextGameController.h"
@@ -119,7 +120,9 @@ const engine::OperationTable* AnimationTool::Operations() const {
          engine::Op("PlayBGMusic", &T::PlayBGMusic),
          engine::Op("ShowTextGameController", &T::ShowTextGameController),
          engine::Op("ChangeListSongWeekStoryMode", &T::ChangeListSongWeekStoryMode),
-         engine::Op("FireActionEvent", &T::FireActionEvent)});
+         engine::Op("FireActionEvent", &T::FireActionEvent),
+         engine::Op("ChangePlayerHealth2", &T::ChangePlayerHealth2),
+         engine::Op("SetPlayerHealth2", &T::SetPlayerHealth2)});
     return &table;
 }
 
@@ -398,6 +401,15 @@ void AnimationTool::FireActionEvent(engine::Ref<engine::Object> actionEvent) {
     }
     if (GameActivityCenter* bus = GameActivityCenter::Instance())
         bus->PushActivity(std::make_shared<AnimationActionEvent>(std::move(action)));
+}
+
+// The counter itself checks that the match plays, so these forward without the match guard.
+void AnimationTool::ChangePlayerHealth2(int delta) {
+    if (PlayerHealth2* health = PlayerHealth2::ins.get()) health->Change(delta);
+}
+
+void AnimationTool::SetPlayerHealth2(int hp) {
+    if (PlayerHealth2* health = PlayerHealth2::ins.get()) health->SetHP(hp);
 }
 
 }  // namespace game

@@ -69,6 +69,9 @@ public:
     // Story modes only: "<week id>:<song id>,<song id>..." becomes the week's song list.
     void ChangeListSongWeekStoryMode(const std::string& spec);
     void FireActionEvent(engine::Ref<engine::Object> actionEvent);
+    // The stage's second health (PlayerHealth2), when it has one.
+    void ChangePlayerHealth2(int delta);
+    void SetPlayerHealth2(int hp);
 
     // Source entries replace the target's runtime entries of the same id, tag and note type and
     // are otherwise added at its end; the target's authored list is never touched.
