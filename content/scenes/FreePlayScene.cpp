@@ -334,6 +334,7 @@ void BuildFreePlay() { BuildSongListScene("FREE PLAY", FreePlayRow); }
 
 void BuildTwoJondalList() {
     SongListScene scene = BuildSongListScene("2 PLAYERS", TwoJondalRow);
+    scene.controller->gameMode = game::GameMode::TwoJondal;
     BuildSidePicker(scene.canvas->transform());
 }
 
@@ -344,7 +345,6 @@ SongListScene BuildSongListScene(const std::string& title, SongRowMaker makeRow)
 
     GameObject* root = GameObject::Create("FreePlay");
     auto* controller = root->AddComponent<game::FreePlayController>();
-    controller->gameMode = mode;
     auto* statics = root->AddComponent<game::GameStatic>();
     root->AddComponent<game::NetworkConnectionStatus>();
     auto* list = GameObject::Create("ListSongController")->AddComponent<game::ListSongController>();
