@@ -51,8 +51,8 @@ void MenuRunTest::Tap(const engine::GameObject* target, int finger) {
 game::Dialog* MenuRunTest::OpenTutorialLesson() {
     using game::TutorialController;
     for (game::Dialog* box : engine::FindObjectsOfType<game::Dialog>()) {
-        const std::string& id = box->dialogTextId;
         if (!box->gameObject()->activeInHierarchy()) continue;
+        const std::string& id = box->dialogTextId;
         // The story's own boxes are left to their songs.
         if (id == TutorialController::kLessonPrefab || id == TutorialController::kLongNoteLesson ||
             id == TutorialController::kWrongTapLesson)
