@@ -28,24 +28,6 @@ std::shared_ptr<engine::WebRequest> NewDownload(const std::string& url) {
     return request;
 }
 
-// libpng trusts a chunk's length: one that runs far past the data keeps it reading for seconds
-// (the picture fuzz target found it), so a PNG whose chunks do not fit its bytes, or that ends
-// before its IEND chunk, is refused before it reaches the decoder. Other bytes are left to it.
-bool PngChunksFit(std::string_view bytes) {
-    constexpr std::string_view kMagic("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.substr(0, kMagic.size()) != kMagic) return true;
-    size_t at = kMagic.size();
-    while (bytes.size() - at >= 12) {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
-        const size_t length = (size_t(p[0]) << 24) | (size_t(p[1]) << 16) | (size_t(p[2]) << 8) | p[3];
-        if (length > bytes.size() - at - 12) return false;
-        const std::string_view type = bytes.substr(at + 4, 4);
-        at += 12 + length;
-        if (type == "IEND") return true;
-    }
-    return false;
-}
-
 std::shared_ptr<engine::Sprite> WholeSprite(std::shared_ptr<engine::Texture2D> texture) {
     engine::Rect rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
     return engine::Sprite::Create(std::move(texture), rect, {0.5f, 0.5f});
@@ -155,8 +137,8 @@ void ImageDownloader::LoadImgFromURL(const std::string& url,
 std::shared_ptr<engine::Texture2D> ImageDownloader::DecodePicture(std::string_view bytes) {
     std::vector<engine::Color32> pixels;
     int width = 0, height = 0;
-    if (bytes.empty() || !PngChunksFit(bytes) ||
-        !engine::DecodeImage(bytes.data(), bytes.size(), pixels, width, height) || width <= 0 || height <= 0)
+    // The decoder refuses what would cost it dear: a header over the budget, PNG chunks past the bytes.
+    if (!engine::DecodeImage(bytes.data(), bytes.size(), pixels, width, height) || width <= 0 || height <= 0)
         return nullptr;
     auto texture = std::make_shared<engine::Texture2D>();
     texture->SetPixels32(std::move(pixels), width, height);

@@ -3,8 +3,8 @@
 //
 // "tutorial-hand" and "tutorial-warning": world-space markers the tutorial places at a note's lane
 // on the tap line (the hand's fingertip stops under the note; the warning rings it).
-// "tutorial-opponent-note": a screen overlay with the lesson box (a TutorialLessonBox whose own
-// text is "maps/tutorial-opponent-note"); a tap anywhere goes on.
+// "tutorial-opponent-note": the story dialogue box (a Dialog whose own text is
+// "maps/tutorial-opponent-note"), hidden until a lesson loads it; a tap anywhere goes on.
 //
 // AddTutorial puts the TutorialController on the tutorial song's stage.
 

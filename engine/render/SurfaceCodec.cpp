@@ -97,6 +97,22 @@ ImageHeader ReadImageHeader(const void* data, size_t size) {
     return png.format != ImageFormat::None ? png : ReadJpegHeader(b, size);
 }
 
+bool PngChunksFit(const void* data, size_t size) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto* b = static_cast<const uint8_t*>(data);
+    if (!b || size < sizeof kSignature || std::memcmp(b, kSignature, sizeof kSignature) != 0) return true;
+    // Each chunk: its length, its type, the data, a checksum.
+    size_t at = sizeof kSignature;
+    while (size - at >= 12) {
+        const size_t length = ReadBig32(b + at);
+        if (length > size - at - 12) return false;
+        const bool end = std::memcmp(b + at + 4, "IEND", 4) == 0;
+        at += 12 + length;
+        if (end) return true;
+    }
+    return false;
+}
+
 bool PngSize(const void* data, size_t size, int& width, int& height) {
     const ImageHeader header = ReadImageHeader(data, size);
     if (header.format != ImageFormat::Png || !header.WithinBudget()) return false;
@@ -109,6 +125,7 @@ bool DecodeImage(const void* data, size_t size, std::vector<Color32>& pixels, in
     if (!data || size == 0 || size > size_t(INT32_MAX)) return false;
     const ImageHeader header = ReadImageHeader(data, size);
     if (!header.WithinBudget()) return false;
+    if (header.format == ImageFormat::Png && !PngChunksFit(data, size)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     if (!rw) return false;
     // The decoder of the format the header was read for, never one picked by guessing.

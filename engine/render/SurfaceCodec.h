@@ -32,7 +32,13 @@ struct ImageHeader {
 };
 ImageHeader ReadImageHeader(const void* data, size_t size);
 
-// Decodes a PNG or JPEG whose header is within the budget; false for anything else.
+// libpng trusts a chunk's length: one that runs far past the data keeps it reading for seconds,
+// so a PNG whose chunks do not fit its bytes, or that ends before its end chunk (IEND), is never
+// handed to it. True for bytes that are not a PNG: those are left to the other checks.
+bool PngChunksFit(const void* data, size_t size);
+
+// Decodes a PNG or JPEG whose header is within the budget (and a PNG whose chunks fit its
+// bytes); false for anything else.
 bool DecodeImage(const void* data, size_t size, std::vector<Color32>& pixels, int& width, int& height);
 // The size a PNG's header gives, without decoding it; false for anything that is not a PNG within
 // the budget.

@@ -9,6 +9,21 @@
 #include "engine/render/SurfaceCodec.h"
 
 namespace engine {
+namespace {
+
+std::string NameForLog(const std::string& name) { return name.empty() ? std::string("(unnamed)") : name; }
+
+// Pictures refused from their bytes alone, before any decoder reads them: what they would cost it
+// (memory for a header over the budget, seconds for PNG chunks past the data) is not worth paying.
+enum class Refusal { None, TooLarge, ChunksPastEnd };
+
+Refusal RefusalOf(const std::string& bytes, const ImageHeader& header) {
+    if (header.TooLarge()) return Refusal::TooLarge;
+    if (header.format == ImageFormat::Png && !PngChunksFit(bytes.data(), bytes.size())) return Refusal::ChunksPastEnd;
+    return Refusal::None;
+}
+
+}  // namespace
 
 Color32 Color32::From(Color c) {
     auto to8 = [](float v) { return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f)); };
@@ -58,10 +73,18 @@ void Texture2D::SetPixels32(std::vector<Color32> pixels, int width, int height) 
 
 bool Texture2D::LoadImage(const std::string& bytes) {
     const ImageHeader header = ReadImageHeader(bytes.data(), bytes.size());
-    if (header.TooLarge()) {
-        Debug::LogError("Texture " + (name.empty() ? std::string("(unnamed)") : name) +
-                        " is refused: its header gives " + header.DescribeLimit() + "; it is not decoded");
-        return false;
+    switch (RefusalOf(bytes, header)) {
+        case Refusal::None:
+            break;
+        case Refusal::TooLarge:
+            Debug::LogError("Texture " + NameForLog(name) + " is refused: its header gives " + header.DescribeLimit() +
+                            "; it is not decoded");
+            return false;
+        case Refusal::ChunksPastEnd:
+            Debug::LogError("Texture " + NameForLog(name) +
+                            " is refused: a chunk of its PNG runs past its bytes, or it has no end chunk; it is not "
+                            "decoded");
+            return false;
     }
     int w = 0, h = 0;
     if (PngSize(bytes.data(), bytes.size(), w, h)) {
@@ -88,8 +111,7 @@ void Texture2D::Decode() const {
         pixels_ = std::move(pixels);
         return;
     }
-    Debug::LogError("Texture " + (name.empty() ? std::string("(unnamed)") : name) +
-                    " is a broken PNG picture; it stays transparent");
+    Debug::LogError("Texture " + NameForLog(name) + " is a broken PNG picture; it stays transparent");
     pixels_.assign(size_t(width_) * size_t(height_), Color32{0, 0, 0, 0});
 }
 
@@ -105,7 +127,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::filesystem::path& path
     auto t = std::make_shared<Texture2D>();
     t->name = path.stem().string();  // before loading, so a refusal names the picture
     if (!t->LoadImage(*bytes)) {
-        if (!ReadImageHeader(bytes->data(), bytes->size()).TooLarge())  // that one is logged already
+        if (RefusalOf(*bytes, ReadImageHeader(bytes->data(), bytes->size())) == Refusal::None)  // else logged already
             Debug::LogError("Texture " + path.string() + " is not a PNG or JPEG picture");
         return nullptr;
     }

@@ -11,7 +11,7 @@
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/GameController.h"
-#include "presentation/tutorial/ILessonDialog.h"
+#include "presentation/dialogue/Dialog.h"
 
 namespace game {
 
@@ -171,14 +171,16 @@ void TutorialController::PlaceMarker(GameController& match, const char* prefab, 
 void TutorialController::OpenLesson(const std::string& dialogueId, std::function<void()> after) {
     engine::GameObject* original = engine::Resources::LoadPrefab(kLessonPrefab);
     engine::GameObject* box = original ? engine::Instantiate(original) : nullptr;
-    ILessonDialog* dialog = box ? box->GetComponentInChildren<ILessonDialog>(true) : nullptr;
+    Dialog* dialog = box ? box->GetComponentInChildren<Dialog>(true) : nullptr;
     if (!dialog) {
         // Without a box the lesson cannot be read, so it must not hold the song.
         engine::Debug::LogWarning(std::string("Tutorial lesson box ") + kLessonPrefab + " is missing; the song goes on");
         after();
         return;
     }
-    dialog->PlayLesson(dialogueId, std::move(after));
+    if (!dialogueId.empty()) dialog->dialogTextId = dialogueId;
+    // The box reads "maps/" + its dialogue id, so the path is left empty.
+    dialog->Load("", std::move(after));
 }
 
 void TutorialController::EndLesson(int pause) {

@@ -65,7 +65,8 @@ private:
     bool CheckShortNotes(GameController& match);
     bool CheckLongNotes(GameController& match);
     void PlaceMarker(GameController& match, const char* prefab, float x);
-    // A lesson box from the template playing `dialogueId`; `after` runs once it is done.
+    // A dialogue box from the template reading "maps/" + `dialogueId` (its own text when empty);
+    // `after` runs once, when the box hides after its last line.
     void OpenLesson(const std::string& dialogueId, std::function<void()> after);
     void Pause(GameController& match);
     // The end of the lesson's pause number `pause`: play again and the marker gone.

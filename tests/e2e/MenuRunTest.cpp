@@ -16,7 +16,8 @@
 #include "match/GameController.h"
 #include "menus/Toast.h"
 #include "menus/ToastManager.h"
-#include "presentation/tutorial/TutorialLessonBox.h"
+#include "presentation/dialogue/Dialog.h"
+#include "presentation/tutorial/TutorialController.h"
 #include "tests/support/PerfectScript.h"
 
 namespace testing_support {
@@ -47,13 +48,24 @@ void MenuRunTest::Tap(const engine::GameObject* target, int finger) {
     Step(3);
 }
 
-bool MenuRunTest::ReadTutorialLesson() {
-    for (game::TutorialLessonBox* box : engine::FindObjectsOfType<game::TutorialLessonBox>()) {
+game::Dialog* MenuRunTest::OpenTutorialLesson() {
+    using game::TutorialController;
+    for (game::Dialog* box : engine::FindObjectsOfType<game::Dialog>()) {
         if (!box->gameObject()->activeInHierarchy()) continue;
-        Tap(box->transform()->Find("Card")->gameObject(), 9);
-        return true;
+        const std::string& id = box->dialogTextId;
+        // The story's own boxes are left to their songs.
+        if (id == TutorialController::kLessonPrefab || id == TutorialController::kLongNoteLesson ||
+            id == TutorialController::kWrongTapLesson)
+            return box;
     }
-    return false;
+    return nullptr;
+}
+
+bool MenuRunTest::ReadTutorialLesson() {
+    game::Dialog* box = OpenTutorialLesson();
+    if (!box) return false;
+    Tap(box->transform()->Find("Box")->gameObject(), 9);
+    return true;
 }
 
 bool MenuRunTest::StepUntilWall(const std::function<bool()>& done, double seconds) {

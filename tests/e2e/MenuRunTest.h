@@ -12,6 +12,9 @@
 namespace engine {
 class TouchScript;
 }
+namespace game {
+class Dialog;
+}
 
 namespace testing_support {
 
@@ -25,6 +28,8 @@ protected:
     // Reads on a tutorial lesson that is open (a tap on its box, with a finger of its own so a
     // song's player keeps theirs); false when none is open.
     bool ReadTutorialLesson();
+    // The tutorial lesson shown now (a story dialogue box reading a lesson), or none.
+    static game::Dialog* OpenTutorialLesson();
     // Steps until `done`, letting real time pass as well; false after `seconds` of it.
     bool StepUntilWall(const std::function<bool()>& done, double seconds);
     // Steps until a song plays, with real time for an advert in between.

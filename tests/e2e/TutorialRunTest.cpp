@@ -27,7 +27,7 @@
 #include "engine/render/Camera.h"
 #include "match/GameController.h"
 #include "presentation/tutorial/TutorialController.h"
-#include "presentation/tutorial/TutorialLessonBox.h"
+#include "presentation/dialogue/Dialog.h"
 #include "tests/e2e/MenuRunTest.h"
 
 namespace {
@@ -35,7 +35,7 @@ namespace {
 using game::BoxBase;
 using game::GameState;
 using game::TutorialController;
-using game::TutorialLessonBox;
+using game::Dialog;
 
 class TutorialRunTest : public testing_support::MenuRunTest {
 protected:
@@ -73,11 +73,6 @@ protected:
                 if (!note->isOpponent && !note->isTouched && note->transform()->position().y < LineY())
                     if (!found || note->transform()->position().y < found->transform()->position().y) found = note;
         return found;
-    }
-    static TutorialLessonBox* OpenLesson() {
-        for (TutorialLessonBox* box : engine::FindObjectsOfType<TutorialLessonBox>())
-            if (box->gameObject()->activeInHierarchy()) return box;
-        return nullptr;
     }
     static bool AnyOpponentNoteShown() {
         bool shown = false;
@@ -122,7 +117,7 @@ TEST_F(TutorialRunTest, TheFirstLaunchPlaysTheTutorialWhichWaitsAtTheFirstNoteFo
     EXPECT_TRUE(Waiting());
     EXPECT_EQ(Match()->healthBar->currentHealth, health);
     EXPECT_EQ(Match()->missCount, 0);
-    EXPECT_EQ(OpenLesson(), nullptr);
+    EXPECT_EQ(OpenTutorialLesson(), nullptr);
 
     TouchLine(note->transform()->position().x);
     EXPECT_FALSE(Waiting());
@@ -139,13 +134,13 @@ TEST_F(TutorialRunTest, TheOpponentNotesComeAfterTheFirstTouchAndEachLessonRunsO
     bool opponentBeforeTouch = false, opponentAfterTouch = false;
     std::set<std::string> lessons;
     int lessonsOpened = 0, hands = 0;
-    engine::Ref<TutorialLessonBox> reading;
+    engine::Ref<Dialog> reading;
     const bool ended = StepUntil(
         [&] {
             if (ActiveScene() != game::SceneController::SCENE_GAME || !Match()) return true;
             (touched ? opponentAfterTouch : opponentBeforeTouch) |= AnyOpponentNoteShown();
             if (!Waiting()) return false;
-            if (TutorialLessonBox* box = OpenLesson()) {
+            if (Dialog* box = OpenTutorialLesson()) {
                 if (reading.get() != box) {
                     reading = box;
                     ++lessonsOpened;

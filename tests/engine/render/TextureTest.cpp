@@ -195,6 +195,50 @@ TEST_F(TextureTest, AnOversizedPictureFileIsRefusedWithOneLineThatNamesIt) {
     EXPECT_FALSE(logs->Contains("is not a PNG or JPEG picture")) << "the refusal is the whole story";
 }
 
+TEST_F(TextureTest, APngWhoseChunksRunPastItsBytesIsRefusedBeforeTheDecoderReadsIt) {
+    // A whole 2 x 2 picture with, after its header chunk, a transparency chunk that claims 1 GiB:
+    // the decoder would go on reading it for seconds.
+    std::string error;
+    const auto fixture = Files::ReadAll(testing_support::FixturePath("pictures/chunk-past-end.png"), &error);
+    ASSERT_TRUE(fixture) << error;
+    const std::string whole = Texture2D::Create(2, 2, Color::red())->EncodeToPNG();
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a chunk that claims more than the bytes hold", *fixture},
+        {"no end chunk", whole.substr(0, whole.size() - 12)},
+        {"a chunk cut short", whole.substr(0, 40)},
+    };
+    const std::string line = "Texture cut is refused: a chunk of its PNG runs past its bytes";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Asserted before any decode is tried, so a guard that lets it through fails here at once.
+        ASSERT_FALSE(PngChunksFit(c.bytes.data(), c.bytes.size()));
+        logs->Clear();
+        Texture2D t;
+        t.name = "cut";
+        ASSERT_FALSE(t.LoadImage(c.bytes)) << "not taken now to be decoded later either";
+        EXPECT_EQ(t.width(), 0);
+        EXPECT_TRUE(logs->Contains(LogLevel::Error, line));
+        EXPECT_EQ(logs->Count(LogLevel::Error), 1);
+        std::vector<Color32> pixels;
+        int w = 0, h = 0;
+        EXPECT_FALSE(DecodeImage(c.bytes.data(), c.bytes.size(), pixels, w, h));
+        EXPECT_TRUE(pixels.empty());
+    }
+    EXPECT_TRUE(PngChunksFit(whole.data(), whole.size()));
+    EXPECT_TRUE(PngChunksFit("GIF89a", 6)) << "bytes that are no PNG are left to the other checks";
+
+    // Through the resources, as the game loads a picture file: the refusal is the one line.
+    logs->Clear();
+    Write("Art/cut.png", *fixture);
+    EXPECT_EQ(Resources::Load<Texture2D>("Art/cut"), nullptr);
+    EXPECT_TRUE(logs->Contains(LogLevel::Error, line));
+    EXPECT_EQ(logs->Count(LogLevel::Error), 1);
+}
+
 TEST_F(TextureTest, SpriteRectanglesAndPivots) {
     auto t = Texture2D::Create(512, 512);
     auto s = Sprite::Create(t, {10, 412, 50, 100}, {0.5f, 0.5f}, 100);

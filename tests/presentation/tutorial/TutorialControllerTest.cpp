@@ -1,7 +1,8 @@
 // The tutorial's walk over the notes in play and its gates, on a match without a song whose notes
 // the test places by hand: one pause and one marker however many notes get past in a frame, a
 // touch that resumes, the opponent notes' gate that a remote refresh does not move, each lesson
-// once, a lesson's end that leaves a later pause alone, and the lesson box's reading.
+// once, a lesson's end that leaves a later pause alone, the lessons read in the story dialogue
+// box, and a lesson whose text is missing.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,13 @@
 #include "chart/BoxBase.h"
 #include "core/GameConfig.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "presentation/dialogue/Dialog.h"
+#include "presentation/dialogue/DialogueText.h"
 #include "presentation/tutorial/TutorialController.h"
-#include "presentation/tutorial/TutorialLessonBox.h"
 #include "tests/support/MatchFixture.h"
 
 namespace {
@@ -23,7 +27,8 @@ using game::BoxBase;
 using game::GameConfig;
 using game::GameState;
 using game::TutorialController;
-using game::TutorialLessonBox;
+using game::Dialog;
+using game::DialogueText;
 using testing_support::BareMatch;
 using testing_support::Section;
 
@@ -57,12 +62,11 @@ protected:
             if (r->gameObject()->name == name + "(Clone)") ++n;
         return n;
     }
-    static std::vector<TutorialLessonBox*> Boxes() { return engine::FindObjectsOfType<TutorialLessonBox>(true); }
-    // Reads the shown lesson box to its end.
+    static std::vector<Dialog*> Boxes() { return engine::FindObjectsOfType<Dialog>(true); }
+    // Reads the shown lesson box to its end, a tap per line typed and a tap to go on.
     static void FinishLesson() {
-        for (TutorialLessonBox* box : Boxes())
-            if (box->gameObject()->activeInHierarchy())
-                while (box->lineIndex >= 0) box->Next();
+        for (Dialog* box : Boxes())
+            while (box->gameObject()->activeInHierarchy()) box->Skip();
     }
 
     BareMatch bare;
@@ -216,38 +220,62 @@ TEST_F(TutorialControllerTest, ALessonThatEndsAfterATouchLeavesTheNextPauseAndIt
     EXPECT_EQ(Count(TutorialController::kHandPrefab), 1);
 }
 
-TEST(TutorialLessonBoxTest, ReadsSpeakerAndTextFromThePlainDialogueForm) {
-    struct Case {
-        const char* text;
-        std::vector<std::pair<std::string, std::string>> lines;
-    };
-    const Case cases[] = {
-        {":Grelt:Hello there!:smile\n:bf:Beep:sing\n", {{"Grelt", "Hello there!"}, {"bf", "Beep"}}},
-        {"Just words\r\n\n   \n:Grelt:No expression", {{"", "Just words"}, {"Grelt", "No expression"}}},
-        {":Grelt:Time: 3 s:normal", {{"Grelt", "Time: 3 s"}}},
-        {":Grelt::smile\n:lonely", {{"", "lonely"}}},
-        {"", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(TutorialLessonBox::ReadLines(c.text), c.lines);
+TEST_F(TutorialControllerTest, TheLessonTextsReadAsStoryDialogueLinesInTheBox) {
+    for (const char* id : {TutorialController::kLessonPrefab, TutorialController::kLongNoteLesson,
+                           TutorialController::kWrongTapLesson}) {
+        SCOPED_TRACE(id);
+        auto asset = engine::Resources::Load<engine::TextAsset>(std::string("maps/") + id);
+        ASSERT_TRUE(asset);
+        const DialogueText::Lines read = DialogueText::Read(asset->text);
+        EXPECT_EQ(read.problems, 0);
+        int shown = 0;
+        for (const std::string& line : read.lines) {
+            if (!DialogueText::IsShown(line)) continue;
+            ++shown;
+            const game::DialogueLine parsed = DialogueText::Parse(line);
+            EXPECT_EQ(parsed.speaker, "Grelt") << line;
+            EXPECT_FALSE(parsed.text.empty()) << line;
+            EXPECT_FALSE(parsed.expression.empty()) << line << ": a colon inside the text cuts it";
+        }
+        EXPECT_GE(shown, 1);
     }
+
+    // The wrong-tap lesson as the player reads it: the box shows, a tap types the first line whole.
+    m->MissPressButton(1, false);
+    ASSERT_EQ(Boxes().size(), 1u);
+    Dialog* box = Boxes()[0];
+    EXPECT_TRUE(box->gameObject()->activeInHierarchy());
+    box->Skip();
+    ASSERT_TRUE(box->dialogText);
+    const auto asset = engine::Resources::Load<engine::TextAsset>(std::string("maps/") + TutorialController::kWrongTapLesson);
+    EXPECT_EQ(box->dialogText->text, DialogueText::Parse(DialogueText::Read(asset->text).lines[0]).text);
+    FinishLesson();
+    EXPECT_EQ(m->gameState, GameState::PLAYING);
+    EXPECT_FALSE(box->gameObject()->activeSelf()) << "the box hides after its last line";
 }
 
-TEST_F(TutorialControllerTest, AMissingLessonTextLetsTheSongGoOnWithAWarning) {
-    m->MissPressButton(1, false);  // the wrong-tap lesson, for a box to play a text that is not there
-    ASSERT_EQ(Boxes().size(), 1u);
-    TutorialLessonBox* box = Boxes()[0];
-    ASSERT_EQ(m->gameState, GameState::PAUSE_TUTORIAL);
-    FinishLesson();
-    ASSERT_EQ(m->gameState, GameState::PLAYING);
+TEST_F(TutorialControllerTest, AMissingLessonTextLetsTheSongGoOnAtOnce) {
+    // The template's own text is the opponent-note lesson's; for this test it names none.
+    Dialog* shipped = engine::Resources::LoadPrefab(TutorialController::kLessonPrefab)->GetComponentInChildren<Dialog>(true);
+    ASSERT_NE(shipped, nullptr);
+    struct Restore {
+        Dialog* box;
+        std::string id;
+        ~Restore() { box->dialogTextId = id; }
+    } restore{shipped, shipped->dialogTextId};
+    shipped->dialogTextId = "no-such-lesson";
 
-    int ran = 0;
-    const size_t warnings = logs->Count(engine::LogLevel::Warning);
-    box->PlayLesson("no-such-lesson", [&ran] { ++ran; });
-    EXPECT_EQ(ran, 1);
-    EXPECT_FALSE(box->gameObject()->activeSelf());
-    EXPECT_EQ(logs->Count(engine::LogLevel::Warning), warnings + 1);
+    tutorial->opponentNotesOpen = true;
+    const auto notes = Spawn({{Section(1.0f, 1, false)}});
+    ASSERT_EQ(notes.size(), 1u);
+    const int order = notes[0]->icon->sortingOrder;
+    Place(notes[0], 0.0f);
+    Step();
+    EXPECT_TRUE(tutorial->isOpponentNoteShown);
+    EXPECT_EQ(m->gameState, GameState::PLAYING) << "nothing to read holds the song";
+    EXPECT_EQ(notes[0]->icon->sortingOrder, order);
+    EXPECT_FALSE(tutorial->markerObject);
+    EXPECT_EQ(logs->CountContaining(std::string(Dialog::kMissingText) + "maps/no-such-lesson"), 1);
 }
 
 }  // namespace
