@@ -30,7 +30,6 @@ using game::SettingController;
 const Color kDim(0.03f, 0.02f, 0.08f, 0.7f);
 const Color kInk(0.11f, 0.08f, 0.2f);
 const Color kBoxInk(0.11f, 0.08f, 0.2f, 0.85f);
-const Color kLavender(0.78f, 0.74f, 0.98f);
 
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
