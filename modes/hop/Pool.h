@@ -12,6 +12,12 @@ namespace game {
 class Pool : public engine::ComponentOf<Pool> {
 public:
     engine::Ref<engine::GameObject> prefab;
+    int startAmount = 1;
+
+    // Fills the queue with inactive copies (children of the pool) up to startAmount.
+    void Start() override;
+    // The oldest idle copy, active; a new copy when none is idle (null without a template).
+    engine::GameObject* GetItem();
 
     // Takes an object back: it gets its template's name again and the given active state, its
     // animator forgets a pending "Perfect", and it waits for reuse.
