@@ -69,6 +69,8 @@ public:
         rewinds.push_back(t);
     }
     void PlayMusic() override {}
+    bool ended = false;
+    bool CheckEndSong() override { return ended; }
 };
 
 class HopRunTest : public testing_support::EngineTest {
