@@ -5,7 +5,7 @@
 
 namespace game {
 
-void Pool::Start() {
+void Pool::Prefill() {
     if (!prefab) return;
     while (static_cast<int>(queue_.size()) < startAmount) {
         engine::GameObject* copy = engine::Instantiate(prefab.get(), transform());

@@ -14,8 +14,11 @@ public:
     engine::Ref<engine::GameObject> prefab;
     int startAmount = 1;
 
+    // A pool made with its template fills its queue at once; one given its template later fills
+    // it with Prefill.
+    void Awake() override { Prefill(); }
     // Fills the queue with inactive copies (children of the pool) up to startAmount.
-    void Start() override;
+    void Prefill();
     // The oldest idle copy, active; a new copy when none is idle (null without a template).
     engine::GameObject* GetItem();
 
