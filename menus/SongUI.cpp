@@ -287,14 +287,14 @@ void SongUI::StartSelectedSong() {
     level->isSwapCharacter = swapCharacterSelect && swapCharacterSelect->isSwapCharacter;
     const bool rising =
         selectGameNoteDirection && selectGameNoteDirection->noteDirection != NoteDirection::UP_TO_DOWN;
-    level->StartGame(rising ? GameMode::FreePlayNoteUp : GameMode::FreePlay, songID, false);
+    level->StartGame(StartMode(rising), songID, false);
     if (AudioManager2* audio = AudioManager2::Instance()) {
         audio->StopBGM();
         audio->PlaySFX(kConfirmSound, "", -1.0f);
     }
     if (SceneLoading* loading = Overlay()) loading->StartLoading();
     StartCoroutine(EnterGameCor());
-    platform::Analytics::NewDesignEvent(kPlayEvent + songID);
+    platform::Analytics::NewDesignEvent(PlayEvent() + songID);
 }
 
 engine::Routine SongUI::EnterGameCor() {
@@ -336,8 +336,8 @@ engine::Routine SongUI::LoadSceneAsyncCor(std::string sceneName) {
 
 void SongUI::_viewAdsToUnlock() {
     if (GameConfig::isTestMode) {
-        const int watched = GameStatic::getNumberAdsOfSong(songID);
-        GameStatic::setNumberAdsOfSong(songID, watched + 1);
+        const int watched = GameStatic::getNumberAdsOfSong(UnlockKey());
+        GameStatic::setNumberAdsOfSong(UnlockKey(), watched + 1);
         const int remaining = totalNumAdsToUnlock - watched - 1;
         if (remaining > 0) {
             ShowLockState(false, remaining);
@@ -362,15 +362,15 @@ void SongUI::_viewAdsToUnlock() {
 }
 
 void SongUI::FinishUnlock(int remaining) {
-    GameStatic::setSongStatus(songID, 1);
+    GameStatic::setSongStatus(UnlockKey(), 1);
     GameStatic::setLastSongsUnlock(songID);
     GameStatic::countTotalNumberSongUnlock();
     ShowLockState(true, remaining);
 }
 
 void SongUI::OnUnlockAdWatched() {
-    const int watched = GameStatic::getNumberAdsOfSong(songID);
-    GameStatic::setNumberAdsOfSong(songID, watched + 1);
+    const int watched = GameStatic::getNumberAdsOfSong(UnlockKey());
+    GameStatic::setNumberAdsOfSong(UnlockKey(), watched + 1);
     const int remaining = totalNumAdsToUnlock - watched - 1;
     if (remaining > 0) {
         ShowLockState(false, remaining);
@@ -379,7 +379,7 @@ void SongUI::OnUnlockAdWatched() {
         ShowUnlockToast(kUnlockedToast);
     }
     PlaySong();
-    platform::Analytics::NewDesignEvent(kWatchAdsEvent + songID);
+    platform::Analytics::NewDesignEvent(WatchAdsEvent() + songID);
 }
 
 // ---- HARD ----------------------------------------------------------------------------------

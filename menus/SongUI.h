@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameMode.h"
 #include "core/Song.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -78,6 +79,12 @@ public:
     virtual void LoadGameScene();
     virtual void StartSelectedSong();
     virtual void _viewAdsToUnlock();
+    // What a mode's row changes of the start and unlock chain: the key its unlock flag and advert
+    // count are stored under, the game mode it starts, and its analytics event names.
+    virtual std::string UnlockKey() const { return songID; }
+    virtual GameMode StartMode(bool rising) const { return rising ? GameMode::FreePlayNoteUp : GameMode::FreePlay; }
+    virtual std::string PlayEvent() const { return kPlayEvent; }
+    virtual std::string WatchAdsEvent() const { return kWatchAdsEvent; }
 
     void OnEnable() override;
 
