@@ -99,7 +99,7 @@ void BM_HopFrame(benchmark::State& state) {
     config.openLogFile = false;
     config.seed = 1;
     engine::Engine::Init(std::move(config));
-    BuildRun(100000);
+    BuildRun(3000);  // a long song: over seventeen minutes of tiles
     for (int i = 0; i < 600; ++i) engine::Engine::Step();  // ten seconds in: every pool has cycled
 
     long before = bench::AllocationCount();
@@ -112,7 +112,8 @@ void BM_HopFrame(benchmark::State& state) {
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max(1L, frames));
     engine::Engine::Shutdown();
 }
-BENCHMARK(BM_HopFrame);
+// Within the chart: 30,000 frames (500 s) of a 1,050 s chart, so every frame is steady play.
+BENCHMARK(BM_HopFrame)->Iterations(30000);
 
 }  // namespace
 

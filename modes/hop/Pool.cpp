@@ -7,17 +7,25 @@ namespace game {
 
 void Pool::Prefill() {
     if (!prefab) return;
-    while (static_cast<int>(queue_.size()) < startAmount) {
+    while (static_cast<int>(queued().size()) < startAmount) {
         engine::GameObject* copy = engine::Instantiate(prefab.get(), transform());
         copy->SetActive(false);
         queue_.emplace_back(copy);
     }
 }
 
+engine::Ref<engine::GameObject> Pool::TakeOldest() {
+    engine::Ref<engine::GameObject> item = queue_[head_++];
+    if (head_ * 2 >= queue_.size()) {
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
+    return item;
+}
+
 engine::GameObject* Pool::GetItem() {
-    while (!queue_.empty()) {
-        engine::GameObject* item = queue_.front().get();
-        queue_.pop_front();
+    while (head_ < queue_.size()) {
+        engine::GameObject* item = TakeOldest().get();
         if (!item) continue;  // destroyed while idle
         item->SetActive(true);
         return item;

@@ -1,7 +1,8 @@
 #pragma once
 // The ball-hop mode's pool of one kind of effect or tile object, cloned from `prefab`.
 
-#include <deque>
+#include <span>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -26,10 +27,18 @@ public:
     // animator forgets a pending "Perfect", and it waits for reuse.
     void ReturnItem(engine::GameObject* item, bool active);
 
-    const std::deque<engine::Ref<engine::GameObject>>& queued() const { return queue_; }
+    // The idle copies, oldest first.
+    std::span<const engine::Ref<engine::GameObject>> queued() const {
+        return std::span<const engine::Ref<engine::GameObject>>(queue_).subspan(head_);
+    }
 
 private:
-    std::deque<engine::Ref<engine::GameObject>> queue_;
+    // A queue in a vector: taking moves the head, and the taken front is cleared away only once it
+    // is as long as the rest, so a pool in steady use keeps its room and allocates nothing (a
+    // deque frees and makes blocks as it goes round).
+    engine::Ref<engine::GameObject> TakeOldest();
+    std::vector<engine::Ref<engine::GameObject>> queue_;
+    size_t head_ = 0;
 };
 
 }  // namespace game
