@@ -76,17 +76,21 @@ void FindContacts(ContactTracker<C>& t) {
     Candidates(Physics::kAllLayers, true, t.colliders);
     t.current.clear();
     t.began.clear();
+    // Only pairs with a trigger can touch, so the cost is triggers x colliders: a scene full of
+    // pointer colliders and no trigger pays one pass over them.
     const size_t n = t.colliders.size();
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = i + 1; j < n; ++j) {
-            C* a = t.colliders[i];
+    for (size_t i = 0; i < n; ++i) {
+        C* a = t.colliders[i];
+        if (!a->isTrigger) continue;
+        for (size_t j = 0; j < n; ++j) {
             C* b = t.colliders[j];
-            if (!a->isTrigger && !b->isTrigger) continue;
+            if (j == i || (b->isTrigger && j < i)) continue;  // a pair of triggers is met once
             if (a->gameObject() == b->gameObject() || !Touching(*a, *b)) continue;
             Contact key = std::minmax(a->GetInstanceID(), b->GetInstanceID());
             t.current.push_back(key);
             if (!std::binary_search(t.previous.begin(), t.previous.end(), key)) t.began.emplace_back(a, b);
         }
+    }
     std::sort(t.current.begin(), t.current.end());
     std::swap(t.previous, t.current);
     // A listener may destroy either object; the references then read as gone.

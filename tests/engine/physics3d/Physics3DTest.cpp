@@ -133,6 +133,23 @@ TEST_F(Physics3DTest, TriggerContactsBeginOnceAndAgainOnlyAfterParting) {
     EXPECT_EQ(ballLog->entered.size(), 3u);
 }
 
+TEST_F(Physics3DTest, TwoTriggersMeetOnceAndCollidersOfOneObjectNever) {
+    SphereCollider* a = Ball("A", {0, 0, 0}, 1.0f);
+    a->isTrigger = true;
+    auto* logA = a->gameObject()->AddComponent<ContactLog>();
+    a->gameObject()->AddComponent<BoxCollider>();  // a second collider of A's own object
+    Step(3);
+    EXPECT_TRUE(logA->entered.empty());
+    SphereCollider* b = Ball("B", {0, 0, 20});
+    b->isTrigger = true;
+    auto* logB = b->gameObject()->AddComponent<ContactLog>();
+    Step();
+    b->transform()->SetPosition({0, 0, 1.2f});  // reaches A's sphere, not its box
+    Step(3);
+    EXPECT_EQ(logA->entered, (std::vector<std::string>{"B"}));
+    EXPECT_EQ(logB->entered, (std::vector<std::string>{"A"}));
+}
+
 TEST_F(Physics3DTest, TwoDimensionalTriggersReportTheirOwnEnter) {
     auto* a = GameObject::Create("Coin");
     auto* circle = a->AddComponent<CircleCollider2D>();
