@@ -71,14 +71,21 @@ void MusicController::LoadLevelData(std::shared_ptr<Song> song) {
         maxNoteBonus = 0;
         return;
     }
-    std::string chartFileName = song->GetFileId();
-    const Difficulty difficulty = CurrentDifficulty();
-    if (difficulty != Difficulty::normal) chartFileName += std::string("-") + ToString(difficulty);
     IMatchLink* link = match();
-    levelData = std::make_shared<LevelData>(song->id, chartFileName, link ? link->GetMapData() : nullptr);
-    const int64_t budget = static_cast<int64_t>(levelData->noteTotal) * IMatchLink::NUMBER_NOTE_BONUS /
-                           IMatchLink::TOTAL_NOTE_ABS_PER_SONG;
-    maxNoteBonus = static_cast<int>(budget);
+    levelData = std::make_shared<LevelData>(song->id, ChartFileName(*song), link ? link->GetMapData() : nullptr);
+    maxNoteBonus = BonusBudget(levelData->noteTotal);
+}
+
+std::string MusicController::ChartFileName(const Song& song) {
+    std::string name = song.GetFileId();
+    const Difficulty difficulty = CurrentDifficulty();
+    if (difficulty != Difficulty::normal) name += std::string("-") + ToString(difficulty);
+    return name;
+}
+
+int MusicController::BonusBudget(int noteTotal) {
+    return static_cast<int>(static_cast<int64_t>(noteTotal) * IMatchLink::NUMBER_NOTE_BONUS /
+                            IMatchLink::TOTAL_NOTE_ABS_PER_SONG);
 }
 
 void MusicController::resetData() {

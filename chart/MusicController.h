@@ -82,6 +82,12 @@ public:
     virtual void SetCanStartGame(bool value) { canStartGame = value; }
     virtual bool IsOnlineSong() const { return false; }
 
+    // The chart's file name for the song at the current difficulty: the file id, and "-easy" or
+    // "-hard" after it for those difficulties.
+    static std::string ChartFileName(const Song& song);
+    // The match's bonus-row budget for a chart of that many notes.
+    static int BonusBudget(int noteTotal);
+
     // The next row of the chart once `horizon` has reached its time, at most one per call, in
     // chart order; none when the cursor row is later or the chart is used up.
     ChartRowPtr GetNextRow(float horizon);

@@ -125,3 +125,53 @@ Matrix4x4 Matrix4x4::Inverse() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+namespace {
+// The spring's decay over one step, by a cheap fit of exp(-omega x dt) that is exact enough for
+// frame-sized steps.
+float SpringDecay(float omega, float deltaTime) {
+    float x = omega * deltaTime;
+    return 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+}
+}  // namespace
+
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float decay = SpringDecay(omega, deltaTime);
+    float maxChange = maxSpeed * smoothTime;
+    float change = Clamp(current - target, -maxChange, maxChange);
+    float goal = current - change;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float out = goal + (change + temp) * decay;
+    // Never overshoot the original target.
+    if ((target - current > 0.0f) == (out > target)) {
+        out = target;
+        velocity = 0.0f;
+    }
+    return out;
+}
+
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+                            float maxSpeed) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float decay = SpringDecay(omega, deltaTime);
+    Vector3 change = current - target;
+    float maxChange = maxSpeed * smoothTime;
+    if (change.sqrMagnitude() > maxChange * maxChange) change = change.normalized() * maxChange;
+    Vector3 goal = current - change;
+    Vector3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * decay;
+    Vector3 out = goal + (change + temp) * decay;
+    if (Dot(target - current, out - target) > 0.0f) {
+        out = target;
+        velocity = Vector3::zero();
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -33,6 +33,10 @@ struct Mathf {
         return length - std::fabs(t - length);
     }
     static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+    // Moves towards the target like a critically damped spring that takes about smoothTime to
+    // arrive, never faster than maxSpeed; `velocity` carries the spring's speed between calls.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                            float maxSpeed = std::numeric_limits<float>::infinity());
 
     // Float to int the way the game expects: truncation toward zero, and no undefined behaviour for
     // NaN or values out of range (NaN gives 0, the rest saturate).
@@ -100,6 +104,9 @@ struct Vector3 {
     }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { t = Mathf::Clamp01(t); return a + (b - a) * t; }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // Mathf::SmoothDamp on each axis, the speed limit applied to the whole step.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+                              float maxSpeed = std::numeric_limits<float>::infinity());
     static Vector3 MoveTowards(Vector3 cur, Vector3 target, float maxDelta) {
         Vector3 d = target - cur;
         float m = d.magnitude();
@@ -108,6 +115,13 @@ struct Vector3 {
     }
 };
 inline Vector3 operator*(float s, Vector3 v) { return v * s; }
+
+// A half line: an origin and a direction (unit length where the engine makes one).
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
 
 struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/AnimationDriver.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
@@ -39,6 +40,7 @@ void RegisterBuiltinModules(std::vector<EngineModule>& modules) {
     modules.push_back({"ui events", [](const EngineConfig&) { EventSystem::Init(); }, [] { EventSystem::Reset(); }});
     modules.push_back(detail::TweenModule());
     modules.push_back(AnimationModule());
+    modules.push_back(Physics::Module());
     modules.push_back(AudioSystem::Module());
     modules.push_back(detail::WebTransfers::Module());
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Borrowed.h"
 #include "engine/ComponentIndex.h"
@@ -19,18 +20,32 @@ int Camera::pixelHeight() const { return Screen::height(); }
 float Camera::unitsPerPixel() const { return 2.0f * orthographicSize / float(std::max(1, pixelHeight())); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
-    Vector3 p = transform()->position();
-    float h = 2.0f * orthographicSize;
+    const Transform* t = transform();
+    float h = orthographic ? 2.0f * orthographicSize : 2.0f * v.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     float w = h * aspect();
-    return {p.x + (v.x - 0.5f) * w, p.y + (v.y - 0.5f) * h, p.z + v.z};
+    Vector3 local{(v.x - 0.5f) * w, (v.y - 0.5f) * h, v.z};
+    return t->position() + t->rotation() * local;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    Vector3 p = transform()->position();
-    float h = 2.0f * orthographicSize;
+    const Transform* t = transform();
+    // An unturned camera's inverse rotation leaves the offset as it is, bit for bit.
+    Vector3 local = t->rotation().Inverse() * (world - t->position());
+    float h = orthographic ? 2.0f * orthographicSize : 2.0f * local.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     float w = h * aspect();
     auto safe = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    return {safe(world.x - p.x, w) + 0.5f, safe(world.y - p.y, h) + 0.5f, world.z - p.z};
+    return {safe(local.x, w) + 0.5f, safe(local.y, h) + 0.5f, local.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    Vector3 v = ScreenToViewportPoint(screen);
+    if (orthographic) {
+        v.z = nearClipPlane;
+        return {ViewportToWorldPoint(v), transform()->rotation() * Vector3::forward()};
+    }
+    v.z = 1.0f;
+    Vector3 origin = transform()->position();
+    return {origin, (ViewportToWorldPoint(v) - origin).normalized()};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {

@@ -1,8 +1,9 @@
 #pragma once
-// An orthographic camera looking along +z. It shows a box of height 2 x orthographicSize world
-// units, as wide as the aspect asks, centred on its position. Screen points are pixels from the
+// A camera looking along its own forward (+z when unturned). An orthographic camera shows a box of
+// height 2 x orthographicSize world units, as wide as the aspect asks, centred on its position; a
+// perspective one shows the pyramid of its vertical fieldOfView. Screen points are pixels from the
 // bottom left; viewport points run from 0 to 1; the z of a screen or viewport point is the
-// distance in front of the camera.
+// distance in front of the camera, along its forward.
 
 #include <vector>
 
@@ -15,8 +16,9 @@ class Camera : public ComponentOf<Camera> {
 public:
     enum class ClearFlags { SolidColor, Depth, Nothing };
 
-    bool orthographic = true;  // only orthographic projection is drawn
+    bool orthographic = true;
     float orthographicSize = 5.0f;
+    float fieldOfView = 60.0f;  // vertical, in degrees; perspective cameras only
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     ClearFlags clearFlags = ClearFlags::SolidColor;
     float depth = 0.0f;       // cameras draw in increasing depth
@@ -37,7 +39,10 @@ public:
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
-    // World units per screen pixel.
+    // The ray from the camera through a screen point: from the camera's position for a perspective
+    // camera, from the near plane along the forward for an orthographic one; unit direction.
+    Ray ScreenPointToRay(Vector3 screen) const;
+    // World units per screen pixel (orthographic cameras).
     float unitsPerPixel() const;
 
     // The camera tagged "MainCamera" that is enabled on an active object; failing that, the first

@@ -12,7 +12,9 @@
 
 namespace engine {
 
-enum class DrawKind { Clear, Sprite, Image, Text, Particle };
+// A Quad is a flat four-sided shape of one colour whose corners need not form a parallelogram (a
+// platform seen in perspective); it is drawn as the triangles (0, 1, 2) and (0, 2, 3).
+enum class DrawKind { Clear, Sprite, Image, Text, Particle, Quad };
 
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 

@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QuadRenderer.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
@@ -177,6 +178,36 @@ void EmitSprite(const SpriteRenderer& sr, const Camera& cam, const ScreenCorners
     out.push_back(std::move(cmd));
 }
 
+// A quad's corners on the screen, or false when a corner lies behind the near plane (its
+// projection would fold over) or the whole quad is off the screen.
+bool ProjectQuad(const QuadRenderer& q, const Camera& cam, ScreenCorners& out) {
+    Vector3 world[4];
+    q.WorldCorners(world);
+    bool left = true, right = true, below = true, above = true;
+    const float w = float(cam.pixelWidth()), h = float(cam.pixelHeight());
+    for (int i = 0; i < 4; ++i) {
+        Vector3 s = cam.WorldToScreenPoint(world[i]);
+        if (s.z < cam.nearClipPlane) return false;
+        out.at[i] = s.xy();
+        left &= s.x < 0;
+        right &= s.x > w;
+        below &= s.y < 0;
+        above &= s.y > h;
+    }
+    return !(left || right || below || above);
+}
+
+void EmitQuad(const QuadRenderer& q, const ScreenCorners& corners, DrawList& out) {
+    DrawCommand cmd = MakeDrawCommand();
+    cmd.kind = DrawKind::Quad;
+    cmd.objectName = q.name();
+    cmd.sortingLayer = SortingLayer::GetLayerValueFromID(q.sortingLayerID);
+    cmd.sortingOrder = q.sortingOrder;
+    cmd.color = q.drawColor();
+    SetCorners(cmd, corners.at);
+    out.push_back(std::move(cmd));
+}
+
 void EmitParticles(const ParticleSystem& ps, const Camera& cam, DrawList& out) {
     for (const ParticleSystem::Particle& p : ps.particles()) {
         DrawCommand cmd = MakeDrawCommand();
@@ -296,6 +327,13 @@ void Render::BuildFrame(DrawList& list) {
                 ScreenCorners& c = corners->emplace_back();
                 for (int i = 0; i < 4; ++i) c.at[i] = cam->WorldToScreenPoint(world[i]).xy();
                 cornersAt = static_cast<int>(corners->size()) - 1;
+            } else if (const auto* q = ComponentCast<QuadRenderer>(r)) {
+                ScreenCorners& c = corners->emplace_back();
+                if (!ProjectQuad(*q, *cam, c)) {
+                    corners->pop_back();
+                    continue;
+                }
+                cornersAt = static_cast<int>(corners->size()) - 1;
             }
             items->push_back({SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder,
                               r->transform()->position().z, r, nullptr, cornersAt});
@@ -309,6 +347,8 @@ void Render::BuildFrame(DrawList& list) {
         LazyMaskClip maskClip(*cam, masks);
         for (const Item& it : *items) {
             if (it.batch) UiSystem::EmitBatch(*it.batch, list);
+            else if (auto* q = ComponentCast<QuadRenderer>(it.renderer))
+                EmitQuad(*q, (*corners)[static_cast<size_t>(it.corners)], list);
             else if (it.corners >= 0)
                 EmitSprite(*static_cast<const SpriteRenderer*>(it.renderer), *cam, (*corners)[static_cast<size_t>(it.corners)],
                            maskClip, list);

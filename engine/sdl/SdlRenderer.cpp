@@ -40,6 +40,7 @@ void SdlDrawer::Draw(const DrawList& list) {
         if (cmd.color.a <= 0.0f) continue;
         SetClip(cmd);
         if (cmd.kind == DrawKind::Text) DrawText(cmd);
+        else if (cmd.kind == DrawKind::Quad) DrawQuad(cmd);
         else DrawPicture(cmd);
         if (cmd.clip) SDL_RenderSetClipRect(renderer_, nullptr);
     }
@@ -109,6 +110,20 @@ void SdlDrawer::DrawPicture(const DrawCommand& cmd) {
         AddSplit(tri[0], tri[1], tri[2], 0);
     }
     SDL_RenderGeometry(renderer_, texture, verts_.data(), int(verts_.size()), nullptr, 0);
+}
+
+void SdlDrawer::DrawQuad(const DrawCommand& cmd) {
+    SDL_Color color = ToSdl(cmd.color);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {cmd.corners[i].x, float(height_) - cmd.corners[i].y};
+        v[i].color = color;
+        v[i].tex_coord = {0, 0};
+    }
+    verts_.clear();
+    AddSplit(v[0], v[1], v[2], 0);
+    AddSplit(v[0], v[2], v[3], 0);
+    SDL_RenderGeometry(renderer_, nullptr, verts_.data(), int(verts_.size()), nullptr, 0);
 }
 
 // SDL's software renderer overflows on very large textured triangles (a picture covering most of

@@ -43,6 +43,7 @@ private:
     };
     void DrawClear(const DrawCommand& cmd);
     void DrawPicture(const DrawCommand& cmd);
+    void DrawQuad(const DrawCommand& cmd);
     void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
     void DrawText(const DrawCommand& cmd);
     void SetClip(const DrawCommand& cmd);

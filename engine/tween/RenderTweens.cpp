@@ -1,6 +1,7 @@
 #include "engine/tween/RenderTweens.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenChannels.h"
 #include "engine/tween/TweenProperty.h"
@@ -30,6 +31,20 @@ Tween ColorTo(SpriteRenderer* renderer, engine::Color end, float duration) {
     float v[4];
     Channels<engine::Color>::Put(end, v);
     return detail::MakePropertyTween(renderer, kColor, v, duration);
+}
+
+Tween MaterialColorTo(const std::shared_ptr<Material>& material, std::string property, engine::Color end,
+                      float duration) {
+    std::weak_ptr<Material> weak = material;
+    return To(
+        [weak, property] {
+            auto m = weak.lock();
+            return m ? m->GetColor(property) : engine::Color::white();
+        },
+        [weak, property](engine::Color c) {
+            if (auto m = weak.lock()) m->SetColor(property, c);
+        },
+        end, duration);
 }
 
 Tween OrthoSize(Camera* camera, float end, float duration) {
