@@ -22,6 +22,7 @@
 #include "content/scenes/LeaderboardScene.h"
 #include "content/scenes/ModeSelectScene.h"
 #include "content/scenes/RenderTestScene.h"
+#include "content/scenes/ShopScene.h"
 #include "content/scenes/StageTestScene.h"
 #include "content/scenes/SwitchTestScenes.h"
 #include "core/SongData.h"
@@ -59,6 +60,7 @@ void RegisterAll() {
     RegisterModeSelectScene();
     RegisterEventScene();
     RegisterLeaderboardScene();
+    RegisterShopScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
     RegisterCharacterPrefabs();
