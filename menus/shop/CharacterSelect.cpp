@@ -280,8 +280,8 @@ void CharacterSelect::OnCellUnlock() {
     CharacterSelectCell* cell = selectedCell.get();
     if (!cell) return;
     engine::PlayerPrefs::SetInt(UnlockKey(cell->characterModel), 1);
-    engine::PlayerPrefs::Save();  // a watched advert's reward is never lost to a crash
     UseCell(cell);
+    engine::PlayerPrefs::Save();  // a watched advert's reward (and its use) is never lost to a crash
     platform::Analytics::NewDesignEvent("Game:" + selectId + "CharacterUnlock:" + cell->characterModel, 1.0f);
     if (AlphaLoading* loading = AlphaLoading::Instance()) loading->EndLoading(0.5f);
 }
