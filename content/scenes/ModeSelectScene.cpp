@@ -247,7 +247,8 @@ void BuildModeSelect() {
           "ShowAchievementList");
     Entry("Event", menu, {160, -1050}, size, "SUMMER JAM EVENT", kGold, controller, "OnClickEvent",
           engine::Value(std::string(EventScene::kDemoEventId)));
-    Entry("Shop", menu, {-160, -1180}, size, "SHOP", kGold, controller, "OnClickEvent",
+    // Under the last row, its middle above the advert banner (which covers the bottom 112 pixels).
+    Entry("Shop", menu, {-160, -1160}, {300, 90}, "SHOP", kGold, controller, "OnClickEvent",
           engine::Value(std::string(ShopScene::kSceneName)));
 
     controller->weekSelect = BuildStoryPanel(canvas->transform(), controller, picker);

@@ -25,6 +25,7 @@
 #include "menus/shop/CharacterSelect.h"
 #include "menus/shop/CharacterSelectCell.h"
 #include "menus/shop/MapSelect.h"
+#include "menus/shop/ShopSceneController.h"
 #include "platform/OverlayUi.h"
 #include "presentation/widgets/ButtonSounds.h"
 
@@ -219,7 +220,7 @@ void BuildShop() {
     // No backdrop picture on the canvas: the previews are drawn by the camera under it.
     GameObject* canvas = ui::OverlayCanvas("Canvas", 0);
     Transform* c = canvas->transform();
-    auto* scenes = GameObject::Create("Shop")->AddComponent<game::SceneController>();
+    auto* scenes = GameObject::Create("Shop")->AddComponent<game::ShopSceneController>();
 
     auto* floor = GameObject::Create("Floor")->AddComponent<engine::SpriteRenderer>();
     floor->sprite = engine::Resources::Load<engine::Sprite>("UI/shop/floor");
