@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "chart/CharacterData.h"
+
 #include "content/prefabs/CharacterPrefabs.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/LuckyItemPrefabs.h"
@@ -38,6 +40,7 @@ namespace {
 // Data assets that are files of the resources folder, read into their game types.
 void RegisterDataAssets() {
     engine::Resources::RegisterLoader<game::SongData>(&game::SongData::LoadResource);
+    engine::Resources::RegisterLoader<game::CharacterConfig>(&game::CharacterConfig::LoadResource);
     engine::Resources::RegisterLoader<game::AdsData>(&game::AdsData::LoadResource);
     engine::Resources::RegisterLoader<game::GameIntroDataConfig>(&game::GameIntroDataConfig::LoadResource);
     engine::Resources::RegisterLoader<game::ChallengeRoadMap>(&game::ChallengeRoadMap::LoadResource);
