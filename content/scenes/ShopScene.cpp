@@ -19,6 +19,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/ToastHolder.h"
@@ -40,9 +42,9 @@ namespace ui = platform::ui;
 using namespace look;
 
 constexpr Vector2 kCellSize{130, 130};
-constexpr float kCellsY = -1110;
+constexpr float kCellsY = -1050;  // clear of the advert banner
 // Where the preview stands, in world units (the menu camera's size 5 shows 10 units of height).
-constexpr engine::Vector3 kPreviewFoot{0, -0.9f, 0};
+constexpr engine::Vector3 kPreviewFoot{0, -0.4f, 0};
 
 // One item a character page sells.
 struct Item {
@@ -123,9 +125,20 @@ Cell* MakeCell(const std::string& name, Transform* row) {
     return cell;
 }
 
-Transform* CellRow(Transform* page) {
-    RectTransform* row = ui::Rect("Cells", page, kTop, {0, kCellsY}, {680, 140});
+// The row of cells in a view that scrolls sideways when they do not fit.
+Transform* CellRow(game::CharacterSelect& page, Transform* p) {
+    RectTransform* view = ui::Rect("CellView", p, kTop, {0, kCellsY}, {680, 150});
+    ui::Image(view, engine::Color(0, 0, 0, 0), true);  // takes the drags between the cells
+    view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    RectTransform* row = ui::Rect("Cells", view, kLeft, {0, 0}, {680, 140});
+    row->SetPivot({0, 0.5f});
+    row->SetAnchoredPosition({0, 0});
     row->gameObject()->AddComponent<HorizontalStack>()->spacing = 8;
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = row;
+    scroll->vertical = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    page.scrollRect = scroll;
     return row;
 }
 
@@ -139,14 +152,14 @@ engine::Button* PageButton(const char* name, Transform* page, const char* captio
 
 // The texts and buttons every page has; the page's world preview root stands in front of the floor.
 void PageParts(game::CharacterSelect& page, Transform* p) {
-    page.tName = parts::Label("Name", p, "", 44, kTop, {0, -820}, {640, 60});
-    page.tDescription = parts::Label("Description", p, "", 26, kTop, {0, -880}, {640, 70}, kLavender);
-    page.gButtonUse = PageButton("Use", p, "USE", {0, -980}, true, &page, "OnPreviewUse")->gameObject();
-    engine::Button* unlock = PageButton("UnlockAds", p, game::CharacterSelect::kFreeCaption, {0, -980}, true, &page,
+    page.tName = parts::Label("Name", p, "", 44, kTop, {0, -790}, {640, 60});
+    page.tDescription = parts::Label("Description", p, "", 26, kTop, {0, -845}, {640, 50}, kLavender);
+    page.gButtonUse = PageButton("Use", p, "USE", {0, -935}, true, &page, "OnPreviewUse")->gameObject();
+    engine::Button* unlock = PageButton("UnlockAds", p, game::CharacterSelect::kFreeCaption, {0, -935}, true, &page,
                                         "OnPreviewUnlockWithAds");
     parts::Picture("InUse", unlock->transform(), "icon_advert", kLeft, {34, 0}, {44, 44})->raycastTarget = false;
     page.gButtonUnlockAds = unlock->gameObject();
-    engine::Button* coin = PageButton("UnlockCoin", p, "", {0, -980}, false, &page, "OnUnlockWithCoin");
+    engine::Button* coin = PageButton("UnlockCoin", p, "", {0, -935}, false, &page, "OnUnlockWithCoin");
     page.tCoinNumber = coin->GetComponentInChildren<engine::Text>();
     page.gButtonUnlockCoin = coin->gameObject();
     for (engine::GameObject* b : {page.gButtonUse.get(), page.gButtonUnlockAds.get(), page.gButtonUnlockCoin.get()})
@@ -165,7 +178,7 @@ game::CharacterSelect* CharacterPage(const PageLook& look, Transform* canvas) {
     page->selectId = look.selectId;
     page->listSpriteDefault = {look.items.front().id};
     page->tCharacterShow = PreviewRoot(look.objectName)->transform();
-    Transform* row = CellRow(p);
+    Transform* row = CellRow(*page, p);
     page->tParentIcon = row;
     for (const Item& item : look.items) {
         auto* cell = MakeCell<game::CharacterSelectCell>(item.id, row);
@@ -191,7 +204,7 @@ game::MapSelect* MapPage(Transform* canvas) {
     GameObject* preview = PreviewRoot(ShopScene::kMapPageName);
     preview->transform()->SetPosition({0, 1.6f, 0});
     page->tCharacterShow = preview->transform();
-    Transform* row = CellRow(p);
+    Transform* row = CellRow(*page, p);
     page->tParentIcon = row;
     auto* loader = row->gameObject()->AddComponent<game::MapSelectListLoad>();
     loader->BGSelect = page;
@@ -200,12 +213,12 @@ game::MapSelect* MapPage(Transform* canvas) {
     templ->gameObject()->SetActive(false);
     loader->cellTemplate = templ;
 
-    RectTransform* container = ui::Rect("MapPicture", p, kTop, {0, -520}, {420, 420});
+    RectTransform* container = ui::Rect("MapPicture", p, kTop, {0, -470}, {420, 400});
     page->previewContainer = container->gameObject();
-    page->iconChar = parts::Picture("Picture", container, "shop/cell", kCentre, {0, 40}, {300, 300});
-    page->textInfo = parts::Label("Info", container, "", 26, kBottom, {0, 20}, {420, 80});
+    page->iconChar = parts::Picture("Picture", container, "shop/cell", kCentre, {0, 40}, {280, 280});
+    page->textInfo = parts::Label("Info", container, "", 20, kBottom, {0, 10}, {420, 90});
     page->buttonPreview =
-        PageButton("PreviewButton", p, "PREVIEW", {0, -740}, false, page, "PreviewMap")->gameObject();
+        PageButton("PreviewButton", p, "PREVIEW", {0, -715}, false, page, "PreviewMap")->gameObject();
     page->buttonPreview->SetActive(false);
     PageParts(*page, p);
     return page;
