@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -29,7 +30,15 @@ struct CharacterData {
 
 // Built-in resource "CharacterConfig".
 struct CharacterConfig {
+    static constexpr const char* kResource = "CharacterConfig";
     std::vector<CharacterData> characterData;
+
+    // Reads the JSON form ({"characterData": [{"characterID", "characterIcon", "voices",
+    // "commonInstOffsets", "instOffsets": [{"songId", "instOffsets"}], "songIds"}]}; pictures and
+    // clips by resource path, "" for none). A text that is not such an object is an error line and
+    // an empty list; an entry that is not an object is skipped with one warning for all of them.
+    static std::shared_ptr<CharacterConfig> Parse(std::string_view text, const std::string& name);
+    static std::shared_ptr<CharacterConfig> LoadResource(const std::string& path);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "chart/CharacterData.h"
+
 #include "content/prefabs/CharacterPrefabs.h"
 #include "content/prefabs/GunPrefabs.h"
 #include "content/prefabs/HudPrefabs.h"
@@ -25,6 +27,7 @@
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/ShootingGameScene.h"
 #include "content/scenes/ShootingSongListScene.h"
+#include "content/scenes/ShopScene.h"
 #include "content/scenes/StageTestScene.h"
 #include "content/scenes/SwitchTestScenes.h"
 #include "core/SongData.h"
@@ -40,6 +43,7 @@ namespace {
 // Data assets that are files of the resources folder, read into their game types.
 void RegisterDataAssets() {
     engine::Resources::RegisterLoader<game::SongData>(&game::SongData::LoadResource);
+    engine::Resources::RegisterLoader<game::CharacterConfig>(&game::CharacterConfig::LoadResource);
     engine::Resources::RegisterLoader<game::AdsData>(&game::AdsData::LoadResource);
     engine::Resources::RegisterLoader<game::GameIntroDataConfig>(&game::GameIntroDataConfig::LoadResource);
     engine::Resources::RegisterLoader<game::ChallengeRoadMap>(&game::ChallengeRoadMap::LoadResource);
@@ -62,6 +66,7 @@ void RegisterAll() {
     RegisterModeSelectScene();
     RegisterEventScene();
     RegisterLeaderboardScene();
+    RegisterShopScene();
     RegisterChartCheckScene();
     RegisterRenderTestScene();
     RegisterCharacterPrefabs();

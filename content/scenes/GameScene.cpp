@@ -13,8 +13,10 @@
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/RatingTextPrefabs.h"
 #include "content/prefabs/StagePrefabs.h"
+#include "content/scenes/ShopScene.h"
 #include "core/GameMode.h"
 #include "core/GameStatic.h"
+#include "core/SelectedCharacterResource.h"
 #include "core/LevelController.h"
 #include "core/SongData.h"
 #include "engine/GameObject.h"
@@ -117,6 +119,9 @@ game::GameController* BuildMatchScene(MatchFactory addMatch, const MatchLayout& 
     statics->currentScreen = game::ScreenKind::GAME_SCREEN;
     statics->gameController = &match;
     GameObject::Create("EventHandler")->AddComponent<game::EventHandler>();
+    // The characters the shop sells, so a song is dressed with those in use.
+    ShopScene::FillSelectedCharacters(
+        *GameObject::Create("SelectedCharacters")->AddComponent<game::SelectedCharacterResource>());
 
     match.mainCamera = camera;
     match.background = GameObject::Create("StageRoot");

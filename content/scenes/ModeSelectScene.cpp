@@ -16,6 +16,7 @@
 #include "content/prefabs/WeekStrip.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/EventScene.h"
+#include "content/scenes/ShopScene.h"
 #include "core/SceneController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -246,6 +247,9 @@ void BuildModeSelect() {
           "ShowAchievementList");
     Entry("Event", menu, {160, -1050}, size, "SUMMER JAM EVENT", kGold, controller, "OnClickEvent",
           engine::Value(std::string(EventScene::kDemoEventId)));
+    // Under the last row, its middle above the advert banner (which covers the bottom 112 pixels).
+    Entry("Shop", menu, {-160, -1160}, {300, 90}, "SHOP", kGold, controller, "OnClickEvent",
+          engine::Value(std::string(ShopScene::kSceneName)));
 
     controller->weekSelect = BuildStoryPanel(canvas->transform(), controller, picker);
     // The picker sits above the story panel too.

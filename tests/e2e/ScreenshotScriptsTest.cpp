@@ -1,7 +1,8 @@
 // The touch scripts of the README's pictures, replayed on "PlaySong" (and on the two-player and
 // note-up scenes) as the executable replays them: the perfect one still hits every note of "Sunrise Run" on time and wins, so the pictures
 // can be made again from the commands beside them. The settings script still opens the panel
-// from mode select and sets what the picture shows.
+// from mode select and sets what the picture shows; the shop script previews the locked FREE
+// character.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "menus/SettingController.h"
+#include "menus/shop/CharacterSelect.h"
+#include "menus/shop/CharacterSelectCell.h"
 #include "modes/duel/TwoJondalGamePlay.h"
 #include "tests/e2e/EndToEndTest.h"
 
@@ -77,6 +80,21 @@ TEST_F(ScreenshotScriptsTest, TheSettingsScriptOpensThePanelRaisesTheOffsetAndTu
     EXPECT_EQ(panel->txtDelayTime->text, "100ms");
     EXPECT_FALSE(game::SettingController::IsShowCombo());
     EXPECT_TRUE(game::SettingController::isSfxOn()) << "the taps land on the rows they are meant for only";
+}
+
+TEST_F(ScreenshotScriptsTest, TheShopScriptPreviewsTheLockedFreeCharacter) {
+    Restart();
+    engine::Input::AddSource(engine::TouchScript::Load(Script("shop-tap-locked.json")));
+    engine::SceneManager::LoadScene("Shop");
+    Step(90);
+    game::CharacterSelect* page = nullptr;
+    for (game::CharacterSelect* p : engine::FindObjectsOfType<game::CharacterSelect>())
+        if (p->gameObject()->name == game::CharacterSelect::kPlayerPageName) page = p;
+    ASSERT_TRUE(page && page->selectedCell);
+    EXPECT_EQ(page->selectedCell->characterModel, "Grelt");
+    EXPECT_TRUE(page->selectedCell->isLock);
+    EXPECT_TRUE(page->gButtonUnlockAds->activeInHierarchy());
+    EXPECT_EQ(page->InUseId(), "default-bf");
 }
 
 }  // namespace
