@@ -13,6 +13,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChallengeScenes.h"
 #include "content/scenes/ChartCheckScene.h"
+#include "content/scenes/DataCheckScene.h"
 #include "content/scenes/EventScene.h"
 #include "content/scenes/FreePlayScene.h"
 #include "content/scenes/GameResultScene.h"
@@ -60,6 +61,7 @@ void RegisterAll() {
     RegisterEventScene();
     RegisterLeaderboardScene();
     RegisterChartCheckScene();
+    RegisterDataCheckScene();
     RegisterRenderTestScene();
     RegisterCharacterPrefabs();
     RegisterNotePrefabs();
