@@ -17,7 +17,12 @@ void PianoSoundController::Awake() {
     if (customInstruments.empty())
         for (int lane = 0; lane < 4; ++lane)
             customInstruments.push_back(engine::Resources::Load<engine::AudioClip>("PianoSound/lane" + std::to_string(lane)));
-    if (engine::Slider* slider = offsetInstSlider.get()) slider->SetValueWithoutNotify(static_cast<float>(offsetInst));
+    if (engine::Slider* slider = offsetInstSlider.get()) {
+        slider->SetValueWithoutNotify(static_cast<float>(offsetInst));
+        slider->onValueChanged.AddListener([self = engine::Ref<PianoSoundController>(this)](float) {
+            if (self) self->UpdateOffsetInst();
+        });
+    }
     ShowOffset();
 }
 
