@@ -48,8 +48,9 @@ TEST_F(DebugConsoleRunTest, AnUntouchedSongAfterKc0EndsOnTheResultNotTheGameOver
     ASSERT_NE(game::DataTransaction::Instance(), nullptr);
     EXPECT_NE(game::DataTransaction::Instance()->gameResult, game::GameResultKind::LOSE);
     ASSERT_TRUE(game::GameResultSceneController::ins);
-    if (game::GameResultSceneController::ins->gGameOver)
+    if (game::GameResultSceneController::ins->gGameOver) {
         EXPECT_FALSE(game::GameResultSceneController::ins->gGameOver->activeInHierarchy());
+    }
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
 }
 
