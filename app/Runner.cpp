@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/input/TouchScript.h"
 #include "engine/render/RenderSystem.h"
+#include "platform/DebugConsole.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ int Run(const RunOptions& options) {
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Debug::ParseLevel(options.logLevel, level);
     engine::Debug::SetConsoleLevel(level);
+    platform::DebugConsole::AllowUnlocks(options.debugUnlocks);
 
     engine::EngineConfig config;
     config.headless = options.headless;

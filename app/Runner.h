@@ -19,6 +19,7 @@ struct RunOptions {
     std::string screenshot;            // PNG to save
     std::optional<int> screenshotFrame;  // default: the last frame of a run with --frames, else 60
     std::string touchScript;           // JSON touch events to replay
+    bool debugUnlocks = false;         // the console's unlock commands, for this run only
 };
 
 // The process exit code: 0; 1 when a headless run logged an error or the first scene is unknown;

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
                    "Frame to save with --screenshot (default: the last of --frames, else 60)")
         ->check(AtLeast(1));
     cli.add_option("--touch-script", options.touchScript, "Replay the touches of a JSON script")->check(CLI::ExistingFile);
+    cli.add_flag("--debug-unlocks", options.debugUnlocks, "Let the debug console unlock weeks and challenges (this run only)");
     cli.add_option("--log-level", options.logLevel, "Console log level: debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
     try {

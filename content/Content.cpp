@@ -16,6 +16,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChallengeScenes.h"
 #include "content/scenes/ChartCheckScene.h"
+#include "content/scenes/DataCheckScene.h"
 #include "content/scenes/EventScene.h"
 #include "content/scenes/FreePlayScene.h"
 #include "content/scenes/GameResultScene.h"
@@ -68,6 +69,7 @@ void RegisterAll() {
     RegisterLeaderboardScene();
     RegisterShopScene();
     RegisterChartCheckScene();
+    RegisterDataCheckScene();
     RegisterRenderTestScene();
     RegisterCharacterPrefabs();
     RegisterNotePrefabs();

@@ -120,9 +120,10 @@ void Input::Poll(float frameDelta) {
     s.up.clear();
     s.typed.clear();
     s.later.clear();
+    std::vector<std::string> consoleLines;
     for (const RawInputEvent& e : s.queue) {
         using K = RawInputEvent::Kind;
-        bool pointer = e.kind != K::KeyDown && e.kind != K::KeyUp && e.kind != K::Text;
+        bool pointer = e.kind != K::KeyDown && e.kind != K::KeyUp && e.kind != K::Text && e.kind != K::Console;
         Finger* f = pointer ? FindFinger(e.pointerId) : nullptr;
         if (f && f->deferring) {
             s.later.push_back(e);  // keep the order of one finger's events
@@ -170,9 +171,15 @@ void Input::Poll(float frameDelta) {
             case K::Text:
                 s.typed += e.text;
                 break;
+            case K::Console:
+                consoleLines.push_back(e.text);
+                break;
         }
     }
     std::swap(s.queue, s.later);
+    // After the queue is settled: a command may push input of its own.
+    if (consoleHandler)
+        for (const std::string& line : consoleLines) consoleHandler(line);
     s.touches.clear();
     for (Finger& f : s.fingers) {
         Touch t;

@@ -25,15 +25,15 @@ struct Touch {
     int tapCount = 1;
 };
 
-enum class KeyCode { None, Escape, Space, Return, Backspace, Left, Right, Up, Down, A, D, F, J, K, P, S, Q, W };
+enum class KeyCode { None, Escape, Space, Return, Backspace, Left, Right, Up, Down, A, D, F, J, K, P, S, Q, W, BackQuote };
 
 struct RawInputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Text };
+    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Text, Console };
     Kind kind = Kind::PointerDown;
     int pointerId = 0;
     Vector2 position;  // screen pixels, y up
     KeyCode key = KeyCode::None;
-    std::string text;  // Text: typed characters (UTF-8)
+    std::string text;  // Text: typed characters (UTF-8); Console: a whole debug-console line
 };
 
 // A source of raw events, polled at the start of every frame.
@@ -70,6 +70,9 @@ public:
     // Backend side.
     static void AddSource(std::shared_ptr<InputSource> source);
     static void RemoveSource(const std::shared_ptr<InputSource>& source);
+    // Takes the debug-console lines of a poll (scripted runs type them whole); none drops them.
+    static inline std::function<void(const std::string&)> consoleHandler;
+
     static void Push(const RawInputEvent& e);  // queued for the next poll
     static void Poll(float frameDelta);        // frame loop
     static void Reset();

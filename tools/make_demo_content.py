@@ -18,6 +18,7 @@ What it writes, relative to the output folder:
     packs/<pack>/<id>...                                 charts and tracks of a song served from an asset pack
     Level/tutorial.json                                  the tutorial chart (own track "tutorial")
     Audio/<name>.wav                                     effect sounds (16-bit PCM, 44.1 kHz, mono)
+    PianoSound/<name>.wav, PianoSound/PianoMixer.mixer.json   the piano player's instruments and mixer
 
 Timing contract between the audio and the charts: beat k of a song sounds at
 LEAD_IN + k * 60 / bpm seconds of the decoded track (the first beat at LEAD_IN), and every chart
@@ -1093,6 +1094,29 @@ def make_effects(out: Path) -> list[str]:
     return sorted(sounds)
 
 
+# Instruments of the piano player: each sounds its note unshifted and is pitched by the player.
+# Instrument1 is the fallback sample; lane<i> is lane i's instrument at its default offset.
+PIANO_INSTRUMENTS = [  # name, note, harmonics (number, level), decay seconds
+    ("Instrument1", 60, [(1, 1.0), (2, 0.45), (3, 0.2), (4, 0.1), (6, 0.04)], 0.5),
+    ("lane0", 48, [(1, 1.0), (2, 0.5), (3, 0.3), (5, 0.1)], 0.45),
+    ("lane1", 50, [(1, 1.0), (3, 0.33), (5, 0.2), (7, 0.14)], 0.35),
+    ("lane2", 52, [(1, 1.0), (2, 0.25), (4, 0.12)], 0.6),
+    ("lane3", 54, [(1, 0.8), (2, 0.6), (3, 0.45), (4, 0.3), (5, 0.2)], 0.3),
+]
+
+
+def make_piano(out: Path) -> list[str]:
+    folder = out / "PianoSound"
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, note, harmonics, decay in PIANO_INSTRUMENTS:
+        table = wavetable(("piano", name), harmonics)
+        samples = tone(table, freq(note), 0.6, 0.004, decay, 0.0, 0.15)
+        write_wav(folder / f"{name}.wav", [x * 0.6 for x in samples])
+    mixer = {"groups": [{"name": "Master"}, {"name": "Piano", "parent": "Master", "volume": -3}]}
+    (folder / "PianoMixer.mixer.json").write_text(json.dumps(mixer, indent=2) + "\n")
+    return [name for name, *_ in PIANO_INSTRUMENTS]
+
+
 # --------------------------------------------------------------------------------------------
 
 
@@ -1125,6 +1149,7 @@ def main() -> int:
             print(f"audio {plan.id} ({plan.length_seconds:.1f} s)")
             make_song_audio(plan, out, Path(tmp))
     print("effects:", ", ".join(make_effects(out)))
+    print("piano:", ", ".join(make_piano(out)))
     return 0
 
 

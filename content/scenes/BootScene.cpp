@@ -1,10 +1,12 @@
 #include "content/scenes/BootScene.h"
 
+#include "core/DebugList.h"
 #include "core/LevelController.h"
 #include "core/SongData.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "platform/DebugConsoleEntry.h"
 #include "services/AdsManager.h"
 #include "services/GSRestAPI.h"
 #include "services/RemoteConfig.h"
@@ -20,6 +22,11 @@ void PlaceGameWideObjects() {
     }
     if (!game::AdsManager::ins) engine::GameObject::Create("AdsManager")->AddComponent<game::AdsManager>();
     if (!game::GSRestAPI::Instance) engine::GameObject::Create("GSRestAPI")->AddComponent<game::GSRestAPI>();
+    if (!game::DebugList::instance) {
+        engine::GameObject* debug = engine::GameObject::Create("DebugList");
+        debug->AddComponent<game::DebugList>();
+        debug->AddComponent<platform::DebugConsoleEntry>();
+    }
 }
 
 void RegisterBootScene() {

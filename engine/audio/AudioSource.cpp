@@ -34,7 +34,7 @@ float AudioSource::EffectiveGain() const {
     return gain;
 }
 
-float AudioSource::EffectivePitch() const { return std::isfinite(pitch) ? std::clamp(pitch, 0.0f, 3.0f) : 1.0f; }
+float AudioSource::EffectivePitch() const { return std::isfinite(pitch) ? std::clamp(pitch, 0.0f, kMaxPitch) : 1.0f; }
 
 void AudioSource::WarnOnce(const char* what) const {
     if (warned_) return;

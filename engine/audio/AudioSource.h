@@ -9,7 +9,7 @@
 //   turns false.
 // - isPlaying() is true while the clip or any one-shot sounds; Pause and Stop act on all of them.
 // - Seeks are clamped to [0, length]. pitch is a playback rate (varispeed: it changes speed and
-//   pitch together), clamped to [0, 3]; 0 holds the position. volume is clamped to [0, 1].
+//   pitch together), clamped to [0, kMaxPitch] (three octaves up); 0 holds the position. volume is clamped to [0, 1].
 // - Field changes (volume, pitch, loop, mute, output group) reach the mixer at the end of the
 //   frame, in the same batch as that frame's Play/Pause/Stop/seeks, so sources changed together
 //   change on the same sample.
@@ -33,6 +33,7 @@ public:
     ~AudioSource() override;
 
     float volume = 1.0f;
+    static constexpr float kMaxPitch = 8.0f;
     float pitch = 1.0f;
     bool loop = false;
     bool mute = false;

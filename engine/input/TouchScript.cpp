@@ -30,7 +30,7 @@ constexpr NamedKey kKeyNames[] = {
     {"up", KeyCode::Up},         {"down", KeyCode::Down},   {"a", KeyCode::A},
     {"d", KeyCode::D},           {"f", KeyCode::F},         {"j", KeyCode::J},
     {"k", KeyCode::K},           {"p", KeyCode::P},         {"s", KeyCode::S},
-    {"q", KeyCode::Q},           {"w", KeyCode::W},
+    {"q", KeyCode::Q},           {"w", KeyCode::W},         {"backquote", KeyCode::BackQuote},
 };
 
 }  // namespace
@@ -86,6 +86,11 @@ std::optional<TouchScript::Event> TouchScript::ReadEvent(const JsonNode& e, cons
     else {
         Debug::LogError(where + "needs a \"frame\" or a \"time\"; skipped");
         return std::nullopt;
+    }
+    if (e.HasKey("console")) {
+        ev.phase = K::Console;
+        ev.text = e["console"].AsString();
+        return ev;
     }
     if (e.HasKey("text")) {
         ev.phase = K::Text;
@@ -148,7 +153,7 @@ void TouchScript::Poll(std::vector<RawInputEvent>& out) {
         entry.sent = true;
         RawInputEvent r;
         r.kind = e.phase;
-        if (e.phase == RawInputEvent::Kind::Text) {
+        if (e.phase == RawInputEvent::Kind::Text || e.phase == RawInputEvent::Kind::Console) {
             r.text = e.text;
             out.push_back(r);
             continue;

@@ -8,13 +8,14 @@
 //     {"frame": 50,  "key": "d", "phase": "down"},
 //     {"frame": 52,  "key": "d", "phase": "up"},
 //     {"frame": 60,  "key": "escape"},
-//     {"frame": 70,  "text": "night"} ]
+//     {"frame": 70,  "text": "night"},
+//     {"frame": 80,  "console": "kc 0"} ]
 //
 // "frame" counts from 1 (Time::frameCount); "time" is seconds of unscaled time. Positions are
 // screen pixels with y up; a move or up without a position keeps the finger where it was.
 // A finger's "phase" is down, move, up or cancel. A key's is down or up; a key without a phase is
 // pressed and let go (down on its frame, up on the next poll). Key names are those of KeyName.
-// "text" is typed as it stands. Events due on the same frame keep their order.
+// "text" is typed as it stands; "console" is a whole line for the debug console. Events due on the same frame keep their order.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -31,6 +31,7 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_s: return KeyCode::S;
         case SDLK_q: return KeyCode::Q;
         case SDLK_w: return KeyCode::W;
+        case SDLK_BACKQUOTE: return KeyCode::BackQuote;
         default: return KeyCode::None;
     }
 }

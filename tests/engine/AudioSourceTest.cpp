@@ -121,7 +121,7 @@ TEST_F(AudioSourceTest, SeeksAreClampedAndAStoppedSourceStartsWhereItWasSet) {
 TEST_F(AudioSourceTest, PitchIsVarispeed) {
     const struct {
         float pitch, after;
-    } cases[] = {{2.0f, 1.0f}, {0.5f, 0.25f}, {0.0f, 0.0f}, {-1.0f, 0.0f}, {1.0f, 0.5f}};
+    } cases[] = {{2.0f, 1.0f}, {0.5f, 0.25f}, {0.0f, 0.0f}, {-1.0f, 0.0f}, {1.0f, 0.5f}, {6.0f, 3.0f}};
     for (auto c : cases) {
         auto* source = NewSource(MakeClip(4.0));
         source->pitch = c.pitch;
@@ -138,6 +138,8 @@ TEST_F(AudioSourceTest, PitchIsVarispeed) {
     source->pitch = 3.0f;
     Step(30);
     EXPECT_FLOAT_EQ(source->time(), (31.0f + 29.0f * 3.0f) / 60.0f);
+    source->pitch = 20.0f;
+    EXPECT_EQ(source->EffectivePitch(), 8.0f) << "three octaves up at most";
 }
 
 TEST_F(AudioSourceTest, OneShotsKeepTheSourcePlayingUntilTheyEndAndStopCutsThemAll) {
