@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "modes/scripted/PlayerHealth2.h"
 #include "platform/OverlayUi.h"
 #include "presentation/TimeCountDown.h"
 #include "presentation/dialogue/Dialog.h"
@@ -30,6 +31,7 @@
 #include "presentation/triggers/AnimationTrigger.h"
 #include "presentation/triggers/TimeMusicTrigger.h"
 #include "presentation/widgets/ImageAnimate.h"
+#include "presentation/widgets/ObjectSwitches.h"
 #include "presentation/widgets/OnTapSprite.h"
 #include "progression/ActionEvent.h"
 
@@ -42,6 +44,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr int kDialogueOrder = 9;  // under the HUD, so its pause and skip buttons stay in reach
+constexpr int kHullOrder = 8;       // under the dialogue box
 constexpr int kPuzzleOrder = 400;  // over the notes and their rating texts
 const Color kInk(0.97f, 0.95f, 1.0f);
 const Color kTileInk(0.16f, 0.1f, 0.3f);
@@ -88,11 +91,15 @@ std::shared_ptr<engine::AnimationClip> ScriptClip() {
     auto clip = engine::AnimationClip::Create("Script", 16.0f, false);
     clip->AddEvent(0.0f, "SetCameraZoom", std::string("0.25:0.6"));
     clip->AddEvent(0.6f, "ScreenShakePosition", std::string("0.4,0.15:0.3,0.08"));
+    // The wave staves the hull in twice; it is patched up before the script ends.
+    clip->AddEvent(0.6f, "ChangePlayerHealth2", StoryPrefabs::kHullHits[0]);
+    clip->AddEvent(1.2f, "ChangePlayerHealth2", StoryPrefabs::kHullHits[1]);
     clip->AddEvent(1.0f, "ChangeBfHealth", 4.0f);
     clip->AddEvent(1.5f, "AddGameScore", 1.5f);
     clip->AddEvent(2.0f, "FireActionEvent", std::shared_ptr<engine::Object>(
                                                  std::make_shared<game::ActionEvent>(StoryPrefabs::kWaveAction)));
     clip->AddEvent(2.5f, "ShowTextGameController", 10);
+    clip->AddEvent(StoryPrefabs::kHullRepairAt, "SetPlayerHealth2", StoryPrefabs::kHullFull);
     clip->AddEvent(15.0f, "SetCameraZoom", std::string("0:0.6"));
     return clip;
 }
@@ -119,6 +126,49 @@ GameObject* BuildStageScript(GameObject& stage) {
     atTime->timeTrigger = StoryPrefabs::kScriptStart;
     atTime->listTrigger.emplace_back(trigger);
     return script;
+}
+
+// --- The hull: the stage's second health ------------------------------------------------------
+
+struct HullState {
+    const char* name;
+    const char* caption;
+    Color ink;
+    int minHealth, maxHealth;
+};
+
+// One line per damage state, the ranges end to end over the health.
+const HullState kHullStates[] = {
+    {"Sound", "HULL SOUND", Color(0.6f, 0.95f, 0.7f), 13, StoryPrefabs::kHullFull},
+    {"Dented", "HULL DENTED", Color(1.0f, 0.85f, 0.4f), 7, 12},
+    {"Holed", "HULL HOLED", Color(1.0f, 0.5f, 0.3f), 1, 6},
+    {"Sunk", "SINKING", Color(1.0f, 0.25f, 0.25f), 0, 0},
+};
+
+GameObject* BuildHull(engine::Transform* parent) {
+    GameObject* root = ui::OverlayCanvas(StoryPrefabs::kHull, kHullOrder, parent);
+    auto* health = root->AddComponent<game::PlayerHealth2>();
+    health->maxHealth = health->currentHealth = StoryPrefabs::kHullFull;
+    std::vector<game::ObjectDisplayController*> lines;
+    for (const HullState& state : kHullStates) {
+        engine::Text* line = parts::Label(state.name, root->transform(), state.caption, 34, {0.5f, 1}, {0, -170},
+                                          {400, 50}, state.ink);
+        line->fontStyle = engine::FontStyle::Bold;
+        lines.push_back(line->gameObject()->AddComponent<game::ObjectDisplayController>());
+        line->gameObject()->SetActive(false);
+    }
+    // Showing a state's line hides the others'.
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t j = 0; j < lines.size(); ++j)
+            if (j != i) lines[i]->listObjectsDisable.emplace_back(lines[j]->gameObject());
+        game::PlayerHealthChange range;
+        range.minHealth = kHullStates[i].minHealth;
+        range.maxHealth = kHullStates[i].maxHealth;
+        range.animationTrigger.AddPersistent(lines[i], "Show");
+        health->listHealthChangeTrigger.push_back(range);
+    }
+    health->txtCurrentHealth = parts::Label("Count", root->transform(), "", 30, {0.5f, 1}, {0, -215}, {200, 44}, kInk);
+    return root;
 }
 
 // --- The word puzzle ----------------------------------------------------------------------------
@@ -221,8 +271,11 @@ void StoryPrefabs::AddStoryParts(GameObject& stage, const std::string& songId, c
     if (!tideline) return;
     GameObject* script = BuildStageScript(stage);
     GameObject* puzzle = BuildWordPuzzle(stage.transform(), script);
+    GameObject* hull = BuildHull(stage.transform());
     gate->objects.emplace_back(script);
     gate->objects.emplace_back(puzzle);
+    gate->objects.emplace_back(hull);
+    gate->screenParts.emplace_back(hull);
 }
 
 void StoryPrefabs::Register() {

@@ -1,6 +1,6 @@
 #pragma once
 // The story parts of a stage: the dialogue box of the intro, the stage script that drives the
-// match by animation events, and the word puzzle panel the script opens. Story stages carry them
+// match by animation events, the word puzzle panel the script opens and the hull it damages. Story stages carry them
 // in story mode only (content::StoryOnlyContent), so free play and the launcher play the song
 // straight away.
 
@@ -18,6 +18,13 @@ struct StoryPrefabs {
     static constexpr const char* kDialogueBox = "Prefabs/DialogueBox";
     static constexpr const char* kPuzzlePanel = "WordPuzzle";
     static constexpr const char* kStageScript = "StageScript";
+    // The story stage's hull: a second health (PlayerHealth2) the script's wave damages and then
+    // repairs, one line per damage state and the count under it.
+    static constexpr const char* kHull = "Hull";
+    static constexpr int kHullFull = 20;
+    static constexpr int kHullHits[] = {-8, -7};
+    // Script time of the repair back to full.
+    static constexpr float kHullRepairAt = 14.5f;
     // The script's action, for listeners on the activity bus.
     static constexpr const char* kWaveAction = "tideline-wave";
     // Music time the story stage's script starts at.

@@ -25,8 +25,8 @@ namespace {
 
 // Screen pixels (y up) of the chooser's buttons on the 720 x 1280 headless screen.
 constexpr const char* kScript = R"([
- {"time": 0.5, "finger": 0, "phase": "down", "x": 620, "y": 1190},
- {"time": 0.55, "finger": 0, "phase": "up", "x": 620, "y": 1190},
+ {"time": 0.5, "finger": 0, "phase": "down", "x": 620, "y": 1218},
+ {"time": 0.55, "finger": 0, "phase": "up", "x": 620, "y": 1218},
  {"time": 1.0, "finger": 0, "phase": "down", "x": 560, "y": 530},
  {"time": 1.05, "finger": 0, "phase": "up", "x": 560, "y": 530},
  {"time": 1.5, "finger": 0, "phase": "down", "x": 360, "y": 530},

@@ -1,6 +1,7 @@
 // The harbour week's story stage in a headless match: the intro's dialogue step (typed, tapped
 // through, then the countdown), its text missing, the stage script's events on health, score,
-// camera, the activity bus and the word puzzle, and free play, which leaves the story parts out.
+// camera, the activity bus and the word puzzle, the hull the script damages through its states
+// (lost at 0, refilled by a revive), and free play, which leaves the story parts out.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 #include "chart/HealthBar.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/StoryPrefabs.h"
+#include "core/LevelController.h"
 #include "engine/GameObject.h"
+#include "engine/Operations.h"
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
@@ -20,8 +23,10 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "modes/scripted/PlayerHealth2.h"
 #include "presentation/dialogue/Dialog.h"
 #include "presentation/puzzle/TextGameController.h"
+#include "presentation/scripting/AnimationTool.h"
 #include "progression/ActionEvent.h"
 #include "progression/GameActivity.h"
 #include "progression/GameActivityCenter.h"
@@ -47,6 +52,24 @@ protected:
         Step(1);
         FingerUp(0, 0.0f, 0.0f);
         Step(1);
+    }
+    // The story song playing, past its dialogue.
+    bool PlayStorySong() {
+        if (!OpenMatch(kStorySong, game::Difficulty::normal, game::GameMode::StoryMode)) return false;
+        if (!StepUntil(BoxUp, 60 * 10)) return false;
+        TapThroughDialogue();
+        return StepToPlaying();
+    }
+    // The hull's damage state on show: the name of its one visible line.
+    static std::string HullState() {
+        std::string shown;
+        engine::GameObject* hull = engine::GameObject::Find(content::StoryPrefabs::kHull);
+        if (!hull) return "no hull";
+        for (const char* state : {"Sound", "Dented", "Holed", "Sunk"}) {
+            engine::Transform* line = hull->transform()->Find(state);
+            if (line && line->gameObject()->activeSelf()) shown += shown.empty() ? state : std::string("+") + state;
+        }
+        return shown;
     }
     // Taps until the box is gone; answers the taps it took.
     int TapThroughDialogue() {
@@ -128,6 +151,69 @@ TEST_F(StoryStageTest, TheStageScriptChangesHealthScoreAndCameraFiresItsActionAn
     EXPECT_TRUE(logs->Contains("AnimationTool.AddGameScore: score 1500"));
 }
 
+TEST_F(StoryStageTest, TheScriptsWaveDamagesTheHullThroughItsStatesAndRepairsIt) {
+    ASSERT_TRUE(PlayStorySong());
+    game::PlayerHealth2* hull = game::PlayerHealth2::ins.get();
+    ASSERT_NE(hull, nullptr) << "the story stage carries the hull";
+    ASSERT_TRUE(hull->txtCurrentHealth);
+    EXPECT_EQ(hull->currentHealth, content::StoryPrefabs::kHullFull);
+    EXPECT_EQ(HullState(), "Sound");
+    game::HealthBar* bar = match()->healthBar.get();
+    ASSERT_NE(bar, nullptr);
+
+    // Every state the hull passes through, with its line and count, until the script is done.
+    struct Seen {
+        int health;
+        std::string state, count;
+    };
+    std::vector<Seen> seen = {{hull->currentHealth, HullState(), hull->txtCurrentHealth->text}};
+    const float end = content::StoryPrefabs::kScriptStart + content::StoryPrefabs::kHullRepairAt + 1.0f;
+    StepUntil(
+        [&] {
+            bar->currentHealth = bar->MAX_HEALTH;  // untouched notes must not lose the song first
+            if (hull->currentHealth != seen.back().health)
+                seen.push_back({hull->currentHealth, HullState(), hull->txtCurrentHealth->text});
+            return MusicTime() > end;
+        },
+        60 * 40);
+    EXPECT_EQ(match()->gameState, GameState::PLAYING);
+    const int hit1 = content::StoryPrefabs::kHullFull + content::StoryPrefabs::kHullHits[0];
+    const int hit2 = hit1 + content::StoryPrefabs::kHullHits[1];
+    const std::vector<Seen> want = {{20, "Sound", "19"}, {hit1, "Dented", "11"}, {hit2, "Holed", "4"}, {20, "Sound", "19"}};
+    ASSERT_EQ(seen.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].health, want[i].health);
+        EXPECT_EQ(seen[i].state, want[i].state);
+        EXPECT_EQ(seen[i].count, want[i].count);
+    }
+    EXPECT_TRUE(logs->Contains("ChangePlayerHealth2 -8"));
+}
+
+TEST_F(StoryStageTest, ASunkHullLosesTheSongAndTheReviveRefillsIt) {
+    ASSERT_TRUE(PlayStorySong());
+    // The song is the week's second, which can be lost.
+    game::LevelController::ins->currentSongId = 1;
+    game::PlayerHealth2* hull = game::PlayerHealth2::ins.get();
+    ASSERT_NE(hull, nullptr);
+    engine::GameObject* script = engine::GameObject::Find(content::StoryPrefabs::kStageScript);
+    ASSERT_NE(script, nullptr);
+    auto* tool = script->GetComponent<game::AnimationTool>();
+    ASSERT_TRUE(engine::InvokeOperation(*tool, "ChangePlayerHealth2", engine::Value(-25)));
+    EXPECT_EQ(hull->currentHealth, 0);
+    EXPECT_EQ(HullState(), "Sunk");
+    EXPECT_EQ(hull->txtCurrentHealth->text, "-1");
+    EXPECT_EQ(match()->gameState, GameState::GAME_OVER) << "the loss began";
+    EXPECT_TRUE(logs->Contains("PreGameOver"));
+    Step(5);
+
+    match()->Revival(false);
+    EXPECT_EQ(hull->currentHealth, content::StoryPrefabs::kHullFull);
+    EXPECT_EQ(HullState(), "Sound");
+    EXPECT_EQ(hull->txtCurrentHealth->text, "19");
+    ASSERT_TRUE(StepUntil([this] { return match()->gameState == GameState::PLAYING; }, 60 * 5)) << "the song goes on";
+}
+
 TEST_F(StoryStageTest, ThePuzzlesTilesAnswerFingersAndASolvedWordNeverTimesOut) {
     ASSERT_NE(OpenMatch(kStorySong, game::Difficulty::normal, game::GameMode::StoryMode), nullptr);
     ASSERT_TRUE(StepUntil(BoxUp, 60 * 10));
@@ -193,6 +279,9 @@ TEST_F(StoryStageTest, FreePlayOfTheSameSongHasNoDialogueAndNoScript) {
     EXPECT_FALSE(BoxUp());
     engine::GameObject* script = engine::GameObject::Find(content::StoryPrefabs::kStageScript);
     EXPECT_TRUE(script == nullptr || !script->activeInHierarchy());
+    engine::GameObject* hull = engine::GameObject::Find(content::StoryPrefabs::kHull);
+    EXPECT_TRUE(hull == nullptr || !hull->activeInHierarchy());
+    EXPECT_EQ(game::PlayerHealth2::ins.get(), nullptr);
 }
 
 // The content folder without the song's dialogue text.
