@@ -244,10 +244,8 @@ public:
             const std::string name = run.run_name.function_name;
             const char* label = name == "BM_DenseMatchFrame"             ? "whole frame"
                                 : name == "BM_DenseMatchFrameLuckyStars" ? "with lucky stars"
+                                : name == "BM_TwoStreamMatchFrame"       ? "two streams"
                                                                          : "match's own share";
-            const char* label = name == "BM_DenseMatchFrame"       ? "whole frame"
-                                : name == "BM_TwoStreamMatchFrame" ? "two streams"
-                                                                   : "match's own share";
             Part part{label, us, counter("allocs/frame"), counter("notes")};
             Keep(part);  // a later median replaces the repetitions before it
         }
