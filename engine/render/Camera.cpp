@@ -29,8 +29,11 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Transform* t = transform();
-    // An unturned camera's inverse rotation leaves the offset as it is, bit for bit.
-    Vector3 local = t->rotation().Inverse() * (world - t->position());
+    // Every 2D scene's camera is unturned: its offset is already local, and skipping the turn
+    // keeps the per-sprite projection of a dense frame as cheap as before cameras could turn.
+    const Quaternion turn = t->parent() ? t->rotation() : t->localRotation();
+    const Vector3 offset = world - t->position();
+    Vector3 local = turn == Quaternion::identity() ? offset : turn.Inverse() * offset;
     float h = orthographic ? 2.0f * orthographicSize : 2.0f * local.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     float w = h * aspect();
     auto safe = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
