@@ -73,12 +73,12 @@ void PebblonChallengeGameController::StartLoadNextLevel() {
 }
 
 engine::Routine PebblonChallengeGameController::GoToHomeCor() {
-    return ChallengeRun::LeaveCor(SceneController::SCENE_CHALLENGE);
+    return LeaveAfterAdvert(SceneController::SCENE_CHALLENGE);
 }
 
 void PebblonChallengeGameController::GoToModeSelect() {
     ChallengeRun::PrepareLeave();
-    StartCoroutine(ChallengeRun::LeaveCor(ChallengeRun::ModeSelectScene()));
+    StartCoroutine(LeaveAfterAdvert(ChallengeRun::ModeSelectScene()));
 }
 
 }  // namespace game

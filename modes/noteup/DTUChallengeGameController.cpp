@@ -67,11 +67,11 @@ void DTUChallengeGameController::StartLoadNextLevel() {
     ChallengeRun::HoldReplayLoad(pendingSceneLoad, SCENE_GAME_CHALLENGE_NOTE_UP);
 }
 
-engine::Routine DTUChallengeGameController::GoToHomeCor() { return ChallengeRun::LeaveCor(SCENE_CHALLENGE); }
+engine::Routine DTUChallengeGameController::GoToHomeCor() { return LeaveAfterAdvert(SCENE_CHALLENGE); }
 
 void DTUChallengeGameController::GoToModeSelect() {
     ChallengeRun::PrepareLeave();
-    StartCoroutine(ChallengeRun::LeaveCor(ChallengeRun::ModeSelectScene()));
+    StartCoroutine(LeaveAfterAdvert(ChallengeRun::ModeSelectScene()));
 }
 
 }  // namespace game

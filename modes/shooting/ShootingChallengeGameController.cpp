@@ -65,11 +65,11 @@ void ShootingChallengeGameController::StartLoadNextLevel() {
     ChallengeRun::HoldReplayLoad(pendingSceneLoad, SCENE_GAME_CHALLENGE_SHOOTING_GAME);
 }
 
-engine::Routine ShootingChallengeGameController::GoToHomeCor() { return ChallengeRun::LeaveCor(SCENE_CHALLENGE); }
+engine::Routine ShootingChallengeGameController::GoToHomeCor() { return LeaveAfterAdvert(SCENE_CHALLENGE); }
 
 void ShootingChallengeGameController::GoToModeSelect() {
     ChallengeRun::PrepareLeave();
-    StartCoroutine(ChallengeRun::LeaveCor(ChallengeRun::ModeSelectScene()));
+    StartCoroutine(LeaveAfterAdvert(ChallengeRun::ModeSelectScene()));
 }
 
 }  // namespace game

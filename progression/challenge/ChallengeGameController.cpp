@@ -67,11 +67,11 @@ void ChallengeGameController::StartLoadNextLevel() {
     ChallengeRun::HoldReplayLoad(pendingSceneLoad, SCENE_GAME_CHALLENGE);
 }
 
-engine::Routine ChallengeGameController::GoToHomeCor() { return ChallengeRun::LeaveCor(SCENE_CHALLENGE); }
+engine::Routine ChallengeGameController::GoToHomeCor() { return LeaveAfterAdvert(SCENE_CHALLENGE); }
 
 void ChallengeGameController::GoToModeSelect() {
     ChallengeRun::PrepareLeave();
-    StartCoroutine(ChallengeRun::LeaveCor(ChallengeRun::ModeSelectScene()));
+    StartCoroutine(LeaveAfterAdvert(ChallengeRun::ModeSelectScene()));
 }
 
 }  // namespace game

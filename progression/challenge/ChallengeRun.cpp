@@ -13,7 +13,6 @@
 namespace game {
 
 namespace {
-constexpr float kLeaveDelay = 1.0f;
 }  // namespace
 
 ChallengeRun::ChallengeRun() : id_(GameActivity::NewGuid()) {}
@@ -68,21 +67,6 @@ void ChallengeRun::PrepareLeave() {
     if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
     if (SceneLoading* loading = SceneLoading::Instance()) loading->StartLoading();
     if (AdsManager* ads = AdsManager::ins.get()) ads->showBannerView(false);
-}
-
-engine::Routine ChallengeRun::LeaveCor(std::string scene) {
-    co_await engine::Wait(kLeaveDelay);
-    AdsManager* ads = AdsManager::ins.get();
-    if (!ads) {
-        engine::SceneManager::LoadScene(scene);
-        co_return;
-    }
-    ads->ShowAdsAndLoading(
-        true,
-        [scene](bool shown) {
-            if (!shown) engine::SceneManager::LoadScene(scene);
-        },
-        [scene] { engine::SceneManager::LoadScene(scene); });
 }
 
 std::string ChallengeRun::ModeSelectScene() {

@@ -55,9 +55,8 @@ public:
     static void ReportLoss(GameController& match);
     // The challenge game scene held in the background for a replay, started once.
     static void HoldReplayLoad(std::shared_ptr<engine::SceneLoadOperation>& pending, const std::string& scene);
-    // Waits a second, then the gated advert, then loads `scene`.
-    static engine::Routine LeaveCor(std::string scene);
-    // Stops the music, raises the loading screen and the banner: what precedes LeaveCor.
+    // Stops the music, raises the loading screen and the banner: what precedes the match's
+    // LeaveAfterAdvert.
     static void PrepareLeave();
     // The mode select, or the scene of the week event being played.
     static std::string ModeSelectScene();
