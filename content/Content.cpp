@@ -15,6 +15,8 @@
 #include "content/prefabs/StoryPrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChallengeScenes.h"
+#include "content/scenes/CharacterSelectScene.h"
+#include "content/scenes/CharacterTestBenchScene.h"
 #include "content/scenes/ChartCheckScene.h"
 #include "content/scenes/DataCheckScene.h"
 #include "content/scenes/EventScene.h"
@@ -68,6 +70,8 @@ void RegisterAll() {
     RegisterEventScene();
     RegisterLeaderboardScene();
     RegisterShopScene();
+    RegisterCharacterSelectScene();
+    RegisterCharacterTestBenchScene();
     RegisterChartCheckScene();
     RegisterDataCheckScene();
     RegisterRenderTestScene();

@@ -25,7 +25,10 @@ struct Touch {
     int tapCount = 1;
 };
 
-enum class KeyCode { None, Escape, Space, Return, Backspace, Left, Right, Up, Down, A, D, F, J, K, P, S, Q, W, BackQuote };
+enum class KeyCode {
+    None, Escape, Space, Return, Backspace, Left, Right, Up, Down, A, D, F, J, K, P, S, Q, W, BackQuote,
+    Alpha0, Alpha1, Alpha2  // the digit keys of the top row
+};
 
 struct RawInputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Text, Console };

@@ -159,8 +159,8 @@ game::SelectGameNoteDirection* AddDirectionPicker(Transform* parent) {
     return picker;
 }
 
-// The row template: the card with texts and stars, the unlocked group (best score, pickers,
-// Play) and the locked look (lock, advert button with the adverts still needed).
+}  // namespace
+
 game::SongUI* MakeSongRow(Transform* holder, SongRowMaker makeRow) {
     RectTransform* rect = ui::Rect("SongRow", holder, kTop, {0, 0}, {kRowWidth, game::ListSongController::kSongRowHeight});
     game::SongUI* row = makeRow(*rect->gameObject());
@@ -210,6 +210,8 @@ game::SongUI* MakeSongRow(Transform* holder, SongRowMaker makeRow) {
     row->unlockButton = watch->gameObject();
     return row;
 }
+
+namespace {
 
 engine::ListViewCell* MakeNoticeRow(Transform* holder) {
     RectTransform* rect =

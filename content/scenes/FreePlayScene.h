@@ -4,7 +4,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 namespace game {
 class FreePlayController;
 class SongUI;
@@ -23,4 +24,7 @@ struct SongListScene {
     game::FreePlayController* controller = nullptr;
 };
 SongListScene BuildSongListScene(const std::string& title, SongRowMaker makeRow);
+// The song row template under `holder`: the card with texts and stars, the unlocked group (best
+// score, pickers, Play) and the locked look (lock, advert button with the adverts still needed).
+game::SongUI* MakeSongRow(engine::Transform* holder, SongRowMaker makeRow);
 }  // namespace content

@@ -27,7 +27,8 @@ struct NamedKey {
 constexpr NamedKey kKeyNames[] = {
     {"escape", KeyCode::Escape}, {"space", KeyCode::Space}, {"return", KeyCode::Return},
     {"backspace", KeyCode::Backspace}, {"left", KeyCode::Left}, {"right", KeyCode::Right},
-    {"up", KeyCode::Up},         {"down", KeyCode::Down},   {"a", KeyCode::A},
+    {"up", KeyCode::Up},         {"down", KeyCode::Down},   {"0", KeyCode::Alpha0},
+    {"1", KeyCode::Alpha1},      {"2", KeyCode::Alpha2},    {"a", KeyCode::A},
     {"d", KeyCode::D},           {"f", KeyCode::F},         {"j", KeyCode::J},
     {"k", KeyCode::K},           {"p", KeyCode::P},         {"s", KeyCode::S},
     {"q", KeyCode::Q},           {"w", KeyCode::W},         {"backquote", KeyCode::BackQuote},

@@ -22,6 +22,9 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_RIGHT: return KeyCode::Right;
         case SDLK_UP: return KeyCode::Up;
         case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_0: return KeyCode::Alpha0;
+        case SDLK_1: return KeyCode::Alpha1;
+        case SDLK_2: return KeyCode::Alpha2;
         case SDLK_a: return KeyCode::A;
         case SDLK_d: return KeyCode::D;
         case SDLK_f: return KeyCode::F;
