@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "menus/SwapCharacterSelect.h"
 #include "menus/ToastHolder.h"
 #include "menus/chartest/CharacterDetailUI.h"
 #include "menus/chartest/CharacterItemUI.h"
@@ -43,7 +44,7 @@ constexpr Vector2 kTileSize{640, 190};
 constexpr float kListTop = 200;     // from the top of the screen, under the title
 constexpr float kListBottom = 120;  // from the bottom, before the banner area moves it
 constexpr float kCardWidth = 700;   // the details card: the song rows are 680 wide
-constexpr float kCardHeight = 1000;
+constexpr float kCardHeight = 820;
 
 // A scroll view between `top` and `bottom` of its parent, with a column of children that it
 // scrolls; answers the column.
@@ -114,7 +115,11 @@ void BuildDetail(Transform* canvas, Transform* templates) {
     detail->icon = icon;
     parts::OnClick(parts::CaptionButton("Close", card, "X", {1, 1}, {-50, -50}, {80, 80}), detail, "Hide");
     detail->listSongContainer = ScrollingColumn("Songs", card, 250, 20, 10);
-    detail->songCellTemplate = static_cast<game::CharacterTestSongUI*>(MakeSongRow(templates, CharacterTestRow));
+    game::SongUI* cell = MakeSongRow(templates, CharacterTestRow);
+    // The character under test sings the song, so the song's own pair of singers has no say here;
+    // the hidden picker stays on its first singer.
+    if (game::SwapCharacterSelect* swap = cell->swapCharacterSelect.get()) swap->gameObject()->SetActive(false);
+    detail->songCellTemplate = static_cast<game::CharacterTestSongUI*>(cell);
     detail->container = root->gameObject();
     root->gameObject()->SetActive(false);
 }
@@ -129,7 +134,7 @@ void BuildCharacterSelect() {
     auto* controller = root->AddComponent<game::SelectCharacterController>();
     root->AddComponent<game::CharacterSelectionController>();
 
-    engine::Text* heading = parts::Label("Title", canvas->transform(), "CHARACTER TEST", 52, kTop, {0, -90}, {480, 80});
+    engine::Text* heading = parts::Label("Title", canvas->transform(), "CHARACTER TEST", 44, kTop, {40, -90}, {480, 80});
     heading->fontStyle = engine::FontStyle::Bold;
     parts::OnClick(parts::CaptionButton("Back", canvas->transform(), "BACK", {0, 1}, {80, -90}, {120, 70}),
                    controller, "OnBackButtonClick");
