@@ -12,10 +12,19 @@
 
 namespace game {
 
-namespace {
-}  // namespace
-
 ChallengeRun::ChallengeRun() : id_(GameActivity::NewGuid()) {}
+
+void ChallengeRun::Listen(IGameActivityListener& match) {
+    if (GameActivityCenter* bus = GameActivityCenter::Instance()) bus->Register(&match);
+}
+
+void ChallengeRun::StopListening(const IGameActivityListener& match) {
+    if (GameActivityCenter* bus = GameActivityCenter::instance.get()) bus->Unregister(&match);
+}
+
+void ChallengeRun::PlayAsChallenge() {
+    if (LevelController* level = LevelController::ins.get()) level->gameMode = GameMode::Challenge;
+}
 
 void ChallengeRun::PushLiveUpdate(GameController& match) {
     match.FillMatchRecord();

@@ -3,18 +3,8 @@
 // after each change, the two activities that end a run (a broken goal, a finished song) turned
 // into the one result of the run, and the way out to the road map or the mode select.
 //
-// A challenge match controller (the four-lane one here, the note-up, ball-hop and shooting ones
-// with their modes) holds a ChallengeRun, registers itself on the bus with the run's id, declares
-// BrokeChallengeActivity and FinishedSongActivity, and calls the run from its overrides, as
-// ChallengeGameController does:
-//
-//   void Handle(const std::shared_ptr<IGameActivity>& a) override { ChallengeRun::Handle(*this, a); }
-//   void MissNote(int lane, int damage) override {
-//       Super::MissNote(lane, damage);
-//       ChallengeRun::PushLiveUpdate(*this);
-//   }
-//   void ShowResult(GameResultKind kind) override { ChallengeRun::ShowResult(*this, kind); }
-//   void StoreResult(GameResultKind kind) override { ChallengeRun::StoreResult(kind); }
+// Each mode's challenge controller is a ChallengeMatch over the mode's match (ChallengeMatch.h),
+// which holds the run and calls it from the match's overrides.
 //
 // The first outcome of a run wins: once a broken goal or a finished song has chosen the result
 // (the controller's `isResultShown`), later activities of the run change nothing.
@@ -29,6 +19,7 @@ namespace game {
 
 class GameController;
 class IGameActivity;
+class IGameActivityListener;
 enum class GameResultKind;
 
 class ChallengeRun {
@@ -40,6 +31,11 @@ public:
 
     const std::string& Id() const { return id_; }
 
+    // The match on the activity bus, from its start until it is destroyed.
+    static void Listen(IGameActivityListener& match);
+    static void StopListening(const IGameActivityListener& match);
+    // For a mode whose own start writes its mode: the run still plays as a challenge.
+    static void PlayAsChallenge();
     // Fills the match's record and sends it over the bus as a PlayingSongActivity.
     static void PushLiveUpdate(GameController& match);
     // A broken goal pauses the match and opens the broken result; a finished song opens WIN (or
