@@ -37,6 +37,7 @@
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "menus/SettingController.h"
 #include "modes/hop/CameraFollow.h"
 #include "modes/hop/LevelGenerator.h"
 #include "modes/hop/PebblonGameController.h"
@@ -151,6 +152,8 @@ struct HopRun {
     int perfect = 0, good = 0, cool = 0, bad = 0, miss = 0, score = 0;
     bool won = false;
     int swayingLandings = 0;  // landings on moving platforms
+    std::vector<std::string> log;
+    float sensitivity = 0.0f;  // the ball's, as it rolled
 };
 
 class HopDragRunTest : public testing_support::EndToEndTest {
@@ -162,8 +165,10 @@ class HopDragRunTest : public testing_support::EndToEndTest {
 
     // A fresh start on the same data folder, the song picked in the ball-hop mode as its list row
     // does, and the match scene loading.
-    void StartSong() {
+    void StartSong(game::Difficulty difficulty = game::Difficulty::normal, float sensitivity = 0.0f) {
         Restart();
+        logs->Clear();
+        if (sensitivity > 0.0f) game::SettingController::SetPlayerSensitivity(sensitivity);
         engine::SceneManager::ReplaceScene(game::SceneNames::SCENE_GAME_PEBBLON, BuildHopStandIn);
         {
             engine::ConstructionScope scope;
@@ -173,7 +178,7 @@ class HopDragRunTest : public testing_support::EndToEndTest {
         Step();
         game::LevelController* level = game::LevelController::ins.get();
         ASSERT_NE(level, nullptr);
-        level->gameDifficultMode = game::Difficulty::normal;
+        level->gameDifficultMode = difficulty;
         level->StartGame(game::GameMode::PebblonFreePlay, kSong, false);
         level->eventId = game::GameStatic::PREFIX_PEBBLON;
         engine::SceneManager::LoadScene(game::LevelController::GetSceneGameName());
@@ -192,6 +197,7 @@ class HopDragRunTest : public testing_support::EndToEndTest {
                         ball->fromPlatform->gameObject()->CompareTag(game::LevelGenerator::kMovingTag))
                         ++run.swayingLandings;
                     run.perfect = m->perfectCount;
+                    if (ball && ball->isMoving) run.sensitivity = ball->sensitivity;
                     run.good = m->goodCount;
                     run.cool = m->coolCount;
                     run.bad = m->badCount;
@@ -203,6 +209,7 @@ class HopDragRunTest : public testing_support::EndToEndTest {
             60 * 120))
             << "the song ends on its result";
         run.won = game::DataTransaction::Instance()->gameResult == game::GameResultKind::WIN;
+        for (const engine::LogEntry& e : logs->Entries()) run.log.push_back(e.text);
         return run;
     }
 };
@@ -231,12 +238,36 @@ TEST_F(HopDragRunTest, EveryLandingIsPerfectTheSongIsWonAndTheRecordReplaysTheRu
     EXPECT_TRUE(replay.won);
     EXPECT_EQ(replay.perfect, live.perfect);
     EXPECT_EQ(replay.score, live.score);
+    EXPECT_EQ(replay.log, live.log);
     ASSERT_EQ(replay.frames.size(), live.frames.size());
     for (size_t i = 0; i < live.frames.size(); ++i)
         if (!(replay.frames[i] == live.frames[i])) {
             ADD_FAILURE() << "the runs part at frame " << live.frames[i].frame;
             break;
         }
+}
+
+// Quick lane changes of the hard chart with a fast ball, and the slow ball of the easy one, each
+// with a sensitivity of the player's own: the drags follow the ball's mapping, whatever it is.
+TEST_F(HopDragRunTest, EveryLandingIsPerfectAtEachDifficultyAndSensitivity) {
+    struct Case {
+        game::Difficulty difficulty;
+        float sensitivity;
+    };
+    for (const Case& c : {Case{game::Difficulty::easy, 1.2f}, Case{game::Difficulty::hard, 6.0f}}) {
+        SCOPED_TRACE("difficulty " + std::to_string(static_cast<int>(c.difficulty)) + ", sensitivity " +
+                     std::to_string(c.sensitivity));
+        StartSong(c.difficulty, c.sensitivity);
+        auto hop = std::make_shared<testing_support::HopDragScript>();
+        engine::Input::AddSource(hop);
+        const HopRun run = PlayToResult();
+        engine::Input::RemoveSource(hop);
+        EXPECT_TRUE(run.won);
+        EXPECT_FLOAT_EQ(run.sensitivity, c.sensitivity);
+        EXPECT_GT(hop->platformsAimed(), 10);
+        EXPECT_GE(run.perfect, hop->platformsAimed() - 1);
+        EXPECT_EQ(run.good + run.cool + run.bad + run.miss, 0);
+    }
 }
 
 }  // namespace
