@@ -154,6 +154,22 @@ struct HopRun {
     int swayingLandings = 0;  // landings on moving platforms
     std::vector<std::string> log;
     float sensitivity = 0.0f;  // the ball's, as it rolled
+
+    void Note(const game::GameController& match, const game::Player* ball) {
+        frames.push_back({engine::Time::frameCount, ball ? ball->jumpingPart->position() : Vector3(), match.score,
+                          match.perfectCount});
+        // A new rating just after the ball left a swaying platform: it came down on one.
+        if (match.perfectCount > perfect && ball && ball->fromPlatform &&
+            ball->fromPlatform->gameObject()->CompareTag(game::LevelGenerator::kMovingTag))
+            ++swayingLandings;
+        if (ball && ball->isMoving) sensitivity = ball->sensitivity;
+        perfect = match.perfectCount;
+        good = match.goodCount;
+        cool = match.coolCount;
+        bad = match.badCount;
+        miss = match.missCount;
+        score = match.score;
+    }
 };
 
 class HopDragRunTest : public testing_support::EndToEndTest {
@@ -189,21 +205,7 @@ class HopDragRunTest : public testing_support::EndToEndTest {
         HopRun run;
         EXPECT_TRUE(StepUntil(
             [&] {
-                if (const game::GameController* m = Match()) {
-                    const game::Player* ball = engine::FindObjectOfType<game::Player>();
-                    run.frames.push_back({engine::Time::frameCount, ball ? ball->jumpingPart->position() : Vector3(),
-                                          m->score, m->perfectCount});
-                    if (m->perfectCount > run.perfect && ball && ball->fromPlatform &&
-                        ball->fromPlatform->gameObject()->CompareTag(game::LevelGenerator::kMovingTag))
-                        ++run.swayingLandings;
-                    run.perfect = m->perfectCount;
-                    if (ball && ball->isMoving) run.sensitivity = ball->sensitivity;
-                    run.good = m->goodCount;
-                    run.cool = m->coolCount;
-                    run.bad = m->badCount;
-                    run.miss = m->missCount;
-                    run.score = m->score;
-                }
+                if (const game::GameController* m = Match()) run.Note(*m, engine::FindObjectOfType<game::Player>());
                 return ActiveScene() == game::SceneController::SCENE_GAME_RESULT;
             },
             60 * 120))
