@@ -6,8 +6,8 @@
 // The run stands in its own ball-hop scene under the match scene's name: the game scene with the
 // ball-hop match and song clock, a ball, a road of pooled platforms (the moving kind swaying), a
 // ground for the steering ray and a perspective camera that follows the ball, wired as the ball,
-// road and run manager expect (see HopDragScript.h). To run it on the game's own scene, drop the
-// ReplaceScene line in StartSong.
+// road and run manager expect (see HopDragScript.h). To run it on the game's own scene instead,
+// set kOnTheGameScene.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,8 @@ constexpr const char* kSong = "demo-sunrise";
 constexpr int kPlatformLayer = 8;
 constexpr int kGroundLayer = 9;
 constexpr uint64_t kSeed = 1;
+// False while the game has no ball-hop match scene of its own: the run stands in its own.
+constexpr bool kOnTheGameScene = false;
 
 engine::Ref<game::Pool> PlatformPool(const char* name, bool moving) {
     GameObject* prefab = GameObject::Create(name);
@@ -185,7 +187,8 @@ class HopDragRunTest : public testing_support::EndToEndTest {
         Restart();
         logs->Clear();
         if (sensitivity > 0.0f) game::SettingController::SetPlayerSensitivity(sensitivity);
-        engine::SceneManager::ReplaceScene(game::SceneNames::SCENE_GAME_PEBBLON, BuildHopStandIn);
+        if (!kOnTheGameScene)
+            engine::SceneManager::ReplaceScene(game::SceneNames::SCENE_GAME_PEBBLON, BuildHopStandIn);
         {
             engine::ConstructionScope scope;
             auto* level = GameObject::Create("LevelController")->AddComponent<game::LevelController>();

@@ -118,7 +118,8 @@ std::string HopDragScript::ToJson() const {
     char line[160];
     for (size_t i = 0; i < events_.size(); ++i) {
         const HopDragEvent& e = events_[i];
-        std::snprintf(line, sizeof line, "%s\n  {\"frame\": %d, \"finger\": %d, \"phase\": \"%s\", \"x\": %.6f, \"y\": %.6f}",
+        std::snprintf(line, sizeof line,
+                      "%s\n  {\"frame\": %d, \"finger\": %d, \"phase\": \"%s\", \"x\": %.6f, \"y\": %.6f}",
                       i ? "," : "", e.frame, kFinger, PhaseName(e.phase), static_cast<double>(e.position.x),
                       static_cast<double>(e.position.y));
         out += line;
