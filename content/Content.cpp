@@ -27,6 +27,7 @@
 #include "content/scenes/LauncherScene.h"
 #include "content/scenes/LeaderboardScene.h"
 #include "content/scenes/ModeSelectScene.h"
+#include "content/scenes/PebblonSongListScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/ShootingGameScene.h"
 #include "content/scenes/ShootingSongListScene.h"
@@ -84,6 +85,7 @@ void RegisterAll() {
     RegisterGunPrefabs();
     RegisterShootingGameScene();
     RegisterShootingSongListScene();
+    RegisterPebblonSongListScene();
     RegisterGameResultScene();
     RegisterChallengeScenes();
     RegisterSwitchTestScenes();

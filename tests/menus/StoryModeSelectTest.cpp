@@ -365,6 +365,9 @@ TEST_F(StoryModeSelectTest, ASkippedTryWeekAdvertGivesTheScreenBack) {
 
 TEST_F(StoryModeSelectTest, AModeThisBuildDoesNotHaveShowsAToastAndKeepsTheScreen) {
     ModeSelectController* screen = BuildScreen();
+    // A build without the ball-hop list: of the scenes only the free-play list's stand-in is left.
+    SceneManager::ClearRegistry();
+    SceneManager::ReplaceScene("LevelSelect2", [this] { scenesLoaded += "LevelSelect2"; });
     ASSERT_FALSE(SceneManager::HasScene(SceneController::SCENE_LEVEL_SELECT_PEBBLON));
     screen->OnClickFreePlayPebblon();
     Step();
