@@ -16,7 +16,9 @@ void PebblonSongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> 
                             bool isFavourite, bool /*isUnlocked*/, int /*adsToUnlock*/) {
     bool unlocked = true;
     int cost = 0;
-    if (newSong && !(newSong->IsOnline() && newSong->costAds() == 0)) {
+    // A song the catalogue gives away is open here too: the row would otherwise say "x0" and
+    // still ask for adverts, as the two-player list does not.
+    if (newSong && !newSong->unlock() && !(newSong->IsOnline() && newSong->costAds() == 0)) {
         const std::string key = GameStatic::MakeKeyForPebblonMode(newSong->id);
         unlocked = GameStatic::isSongUnlock(key);
         cost = newSong->IsOnline() ? newSong->costAds() : GameConfig::adsToUnlockSong;

@@ -62,6 +62,12 @@ TEST_F(PebblonSongUITest, FreeSongsNeedNoAdvert) {
     GameConfig::adsToUnlockSong = 0;
     row->SetInfo("2", MakeSong("Rainy", false), 0, 5, false, false, 5);
     EXPECT_FALSE(Locked());
+    // A song the catalogue gives away is open without an advert under the mode's key.
+    GameConfig::adsToUnlockSong = 3;
+    row->SetInfo("3", std::make_shared<Song>("Sunny", "Sunny", "Sunny", "Singer", true, false, true, true), 0, 5,
+                 false, false, 5);
+    EXPECT_FALSE(Locked());
+    EXPECT_FALSE(GameStatic::isSongUnlock(row->SongKey()));
 }
 
 TEST_F(PebblonSongUITest, TheLastAdvertUnlocksUnderTheModesKey) {
