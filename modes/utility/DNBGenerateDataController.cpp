@@ -17,6 +17,12 @@ std::string Shortest(float v) {
     auto result = std::to_chars(text, text + sizeof text, v);
     return std::string(text, result.ptr);
 }
+// The id as a log line can carry it: control characters (a NUL) show as '?'.
+std::string Printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < ' ') c = '?';
+    return text;
+}
 }  // namespace
 
 const engine::OperationTable* DNBGenerateDataController::Operations() const {
@@ -80,7 +86,7 @@ void DNBGenerateDataController::FinishGenerateData() {
     engine::Debug::Log("numNote :: " + std::to_string(listNotes.size()));
     // An empty id would write the game's own save ("gamedata.dat"); a path would write elsewhere.
     if (!engine::Files::IsPlainFileName(songID)) {
-        engine::Debug::LogError("Beat recording not saved: the song id \"" + songID +
+        engine::Debug::LogError("Beat recording not saved: the song id \"" + Printable(songID) +
                                 "\" is not a plain file name");
     } else {
         std::string error;

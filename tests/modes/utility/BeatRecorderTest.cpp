@@ -167,6 +167,7 @@ TEST_F(BeatRecorderTest, ASongIdThatIsNotAPlainFileNameSavesNothing) {
         EXPECT_EQ(DataFiles(), before);
     }
     EXPECT_FALSE(fs::exists(dataDir / "gamedata.dat"));
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "the song id \"a?b\" is not a plain file name"));
 }
 
 }  // namespace
