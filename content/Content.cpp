@@ -13,6 +13,7 @@
 #include "content/prefabs/SettingsPanel.h"
 #include "content/prefabs/StagePrefabs.h"
 #include "content/prefabs/StoryPrefabs.h"
+#include "content/scenes/BeatRecorderScene.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChallengeScenes.h"
 #include "content/scenes/CharacterSelectScene.h"
@@ -32,12 +33,14 @@
 #include "content/scenes/ShootingGameScene.h"
 #include "content/scenes/ShootingSongListScene.h"
 #include "content/scenes/ShopScene.h"
+#include "content/scenes/SongMenuScene.h"
 #include "content/scenes/StageTestScene.h"
 #include "content/scenes/SwitchTestScenes.h"
 #include "core/SongData.h"
 #include "core/SceneController.h"
 #include "engine/Resources.h"
 #include "menus/GameIntroDataConfig.h"
+#include "modes/hop/SongPebblon.h"
 #include "progression/challenge/ChallengeRoadMap.h"
 #include "services/AdsData.h"
 
@@ -51,6 +54,7 @@ void RegisterDataAssets() {
     engine::Resources::RegisterLoader<game::AdsData>(&game::AdsData::LoadResource);
     engine::Resources::RegisterLoader<game::GameIntroDataConfig>(&game::GameIntroDataConfig::LoadResource);
     engine::Resources::RegisterLoader<game::ChallengeRoadMap>(&game::ChallengeRoadMap::LoadResource);
+    engine::Resources::RegisterLoader<game::SongPebblon>(&game::SongPebblon::LoadResource);
 }
 
 }  // namespace
@@ -89,6 +93,8 @@ void RegisterAll() {
     RegisterGameResultScene();
     RegisterChallengeScenes();
     RegisterSwitchTestScenes();
+    RegisterBeatRecorderScene();
+    RegisterSongMenuScene();
 }
 
 std::string FirstScene() { return game::SceneController::SCENE_HOME; }

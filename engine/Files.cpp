@@ -49,6 +49,11 @@ bool Files::IsSafeRelative(std::string_view relative) {
     return true;
 }
 
+bool Files::IsPlainFileName(std::string_view name) {
+    constexpr std::string_view kNotInAName("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kNotInAName) == std::string_view::npos;
+}
+
 bool Files::IsInside(const fs::path& root, const fs::path& path) {
     std::error_code ec;
     fs::path r = fs::weakly_canonical(fs::absolute(root, ec), ec);

@@ -13,6 +13,9 @@ public:
     // True for a relative path that stays inside whatever folder it is joined to: no empty or
     // absolute path, no ".." part, no backslash or NUL.
     static bool IsSafeRelative(std::string_view relative);
+    // True for the name of a file directly inside a folder: not empty, "." or "..", and no '/',
+    // backslash or NUL.
+    static bool IsPlainFileName(std::string_view name);
     // root / relative when it stays inside root, else nothing.
     static std::optional<std::filesystem::path> Confine(const std::filesystem::path& root, std::string_view relative);
     // True when `path` lies inside `root` once both are made absolute and normalised.

@@ -35,6 +35,8 @@ struct State {
     std::vector<Touch> touches;
     std::set<KeyCode> held, down, up;
     std::string typed;
+    bool entryOpen = false;
+    bool keysToEntry = false;  // entryOpen, or it closed during this frame
     bool warnedTooManyFingers = false;
 };
 
@@ -96,10 +98,15 @@ Vector3 Input::mousePosition() {
     return f ? Vector3(f->position) : Vector3();
 }
 
-bool Input::GetKeyDown(KeyCode key) { return S().down.count(key) > 0; }
-bool Input::GetKey(KeyCode key) { return S().held.count(key) > 0; }
-bool Input::GetKeyUp(KeyCode key) { return S().up.count(key) > 0; }
+bool Input::GetKeyDown(KeyCode key) { return !S().keysToEntry && S().down.count(key) > 0; }
+bool Input::GetKey(KeyCode key) { return !S().keysToEntry && S().held.count(key) > 0; }
+bool Input::GetKeyUp(KeyCode key) { return !S().keysToEntry && S().up.count(key) > 0; }
 const std::string& Input::inputString() { return S().typed; }
+
+void Input::OpenTextEntry() { S().entryOpen = S().keysToEntry = true; }
+void Input::CloseTextEntry() { S().entryOpen = false; }
+bool Input::textEntryOpen() { return S().entryOpen; }
+bool Input::GetEntryKeyDown(KeyCode key) { return S().down.count(key) > 0; }
 
 void Input::AddSource(std::shared_ptr<InputSource> source) { S().sources.push_back(std::move(source)); }
 
@@ -120,6 +127,7 @@ void Input::Poll(float frameDelta) {
     s.up.clear();
     s.typed.clear();
     s.later.clear();
+    s.keysToEntry = s.entryOpen;
     std::vector<std::string> consoleLines;
     for (const RawInputEvent& e : s.queue) {
         using K = RawInputEvent::Kind;

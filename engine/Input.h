@@ -64,11 +64,21 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
 
+    // The game's keys: none while a text entry holds the keyboard (see OpenTextEntry).
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     // Characters typed this frame (UTF-8), for text fields.
     static const std::string& inputString();
+
+    // A one-line entry (the debug console's) holds the keyboard: typed keys are the entry's, so the
+    // game's key queries answer nothing until the frame after CloseTextEntry (the key that closes
+    // the entry is not seen by the game either). The entry reads its keys with GetEntryKeyDown.
+    // The window turns on the system's text input while an entry is open.
+    static void OpenTextEntry();
+    static void CloseTextEntry();
+    static bool textEntryOpen();
+    static bool GetEntryKeyDown(KeyCode key);
 
     // Backend side.
     static void AddSource(std::shared_ptr<InputSource> source);

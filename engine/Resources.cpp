@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/Application.h"
@@ -78,6 +79,26 @@ std::optional<fs::path> Resources::FindFile(const std::string& path, std::initia
         if (candidate && fs::is_regular_file(*candidate, ec)) return candidate;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> Resources::AssetPathsIn(const std::string& folder) {
+    std::vector<std::string> paths;
+    if (!CheckPath(folder)) return paths;
+    auto dir = Files::Confine(Root(), folder);
+    std::error_code ec;
+    if (!dir || !fs::is_directory(*dir, ec)) return paths;
+    std::string prefix = folder;
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    if (!prefix.empty()) prefix += '/';
+    for (fs::recursive_directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        fs::path relative = it->path().lexically_relative(*dir);
+        relative.replace_extension();
+        paths.push_back(prefix + relative.generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
 }
 
 std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {

@@ -68,6 +68,19 @@ public:
         return asset;
     }
 
+    // Every asset of type T in `folder` and its subfolders, in the order of their paths: each file
+    // is offered to Load<T> by its path without extension, and those that load are answered. A
+    // missing folder answers none; a folder outside the resources folder is refused with an error.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
+        std::vector<std::shared_ptr<T>> found;
+        for (const std::string& path : AssetPathsIn(folder))
+            if (auto asset = Load<T>(path)) found.push_back(std::move(asset));
+        return found;
+    }
+    // The resource paths (without extension, each once, sorted) of the files under `folder`.
+    static std::vector<std::string> AssetPathsIn(const std::string& folder);
+
     // Completes on the next frame; `asset` is null when the resource is missing.
     template <class T>
     static std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path) {

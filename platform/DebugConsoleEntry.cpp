@@ -16,27 +16,38 @@ void DebugConsoleEntry::Update() {
     using engine::Input;
     using engine::KeyCode;
     if (!isOpen()) {
-        if (Input::GetKeyDown(KeyCode::BackQuote)) Open();
+        ReleaseKeys();  // the panel may have gone with its scene
+        if (Input::GetEntryKeyDown(KeyCode::BackQuote)) Open();
         return;
     }
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::BackQuote)) {
+    if (Input::GetEntryKeyDown(KeyCode::Escape) || Input::GetEntryKeyDown(KeyCode::BackQuote)) {
         Close();
         return;
     }
-    if (Input::GetKeyDown(KeyCode::Return)) {
+    if (Input::GetEntryKeyDown(KeyCode::Backspace) && !line_.empty()) line_.pop_back();
+    // Typed before Return, so a line and its Return within one frame still run together.
+    for (char c : Input::inputString())
+        if (c != '`' && static_cast<unsigned char>(c) >= ' ') line_ += c;
+    if (Input::GetEntryKeyDown(KeyCode::Return)) {
         const std::string line = line_;
         Close();
         DebugConsole::Execute(line);
         return;
     }
-    if (Input::GetKeyDown(KeyCode::Backspace) && !line_.empty()) line_.pop_back();
-    for (char c : Input::inputString())
-        if (c != '`' && static_cast<unsigned char>(c) >= ' ') line_ += c;
     Show();
+}
+
+void DebugConsoleEntry::OnDestroy() { ReleaseKeys(); }
+
+void DebugConsoleEntry::ReleaseKeys() {
+    if (holdsKeys_) engine::Input::CloseTextEntry();
+    holdsKeys_ = false;
 }
 
 void DebugConsoleEntry::Open() {
     line_.clear();
+    engine::Input::OpenTextEntry();
+    holdsKeys_ = true;
     engine::GameObject* canvas = ui::OverlayCanvas("DebugConsole", kSortingOrder, transform());
     panel_ = canvas;
     engine::RectTransform* bar = ui::Rect("Entry", canvas->transform(), {0.5f, 1.0f}, {0, -40}, {720, 80});
@@ -46,6 +57,7 @@ void DebugConsoleEntry::Open() {
 }
 
 void DebugConsoleEntry::Close() {
+    ReleaseKeys();
     if (engine::GameObject* panel = panel_.get()) engine::World::Destroy(panel, 0);
     panel_ = nullptr;
     text_ = nullptr;

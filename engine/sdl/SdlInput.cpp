@@ -50,8 +50,9 @@ RawInputEvent Pointer(RawInputEvent::Kind kind, int id, Vector2 p) {
 }  // namespace
 
 void SdlInput::Poll(std::vector<RawInputEvent>& out) {
-    // The system's text input (an on-screen keyboard on phones) runs while a field has the focus.
-    if (InputField::anyFocused() != textInput_) {
+    // The system's text input (an on-screen keyboard on phones) runs while a field has the focus
+    // or a one-line entry is open.
+    if (WantsTextInput() != textInput_) {
         textInput_ = !textInput_;
         if (textInput_) SDL_StartTextInput();
         else SDL_StopTextInput();
@@ -59,6 +60,8 @@ void SdlInput::Poll(std::vector<RawInputEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e, out);
 }
+
+bool SdlInput::WantsTextInput() { return Input::textEntryOpen() || InputField::anyFocused(); }
 
 int SdlInput::FingerPointer(long long finger, bool allocate) {
     if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;

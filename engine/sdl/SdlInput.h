@@ -19,6 +19,8 @@ public:
     void Poll(std::vector<RawInputEvent>& out) override;
     // One event's raw input (public for tests).
     void Translate(const SDL_Event& e, std::vector<RawInputEvent>& out);
+    // Whether the system's text input should run: a focused field or an open text entry.
+    static bool WantsTextInput();
 
 private:
     int FingerPointer(long long finger, bool allocate);

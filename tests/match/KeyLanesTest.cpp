@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/GameObject.h"
 #include "match/KeyLanes.h"
+#include "platform/DebugConsoleEntry.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -81,6 +83,21 @@ TEST_F(KeyLanesTest, KeysBecomeFingersOnTheirLanes) {
         SCOPED_TRACE(c.name);
         Restart();
         EXPECT_EQ(Run(c.events, static_cast<int>(c.frames.size())), c.frames);
+    }
+}
+
+// Lane keys typed into the window's console entry are the entry's: no lane is pressed until the
+// frame after it closes, whether Return or Escape closes it.
+TEST_F(KeyLanesTest, KeysTypedIntoTheConsoleEntryPressNoLane) {
+    engine::GameObject::Create("Debug")->AddComponent<platform::DebugConsoleEntry>();
+    for (KeyCode close : {KeyCode::Return, KeyCode::Escape}) {
+        SCOPED_TRACE(close == KeyCode::Return ? "Return" : "Escape");
+        const std::vector<KeyEvent> events = {
+            {1, KeyCode::BackQuote, true}, {1, KeyCode::BackQuote, false}, {2, KeyCode::D, true},
+            {3, KeyCode::D, false},        {3, KeyCode::K, true},          {4, close, true},
+            {5, KeyCode::K, false},        {5, close, false},              {6, KeyCode::F, true},
+            {7, KeyCode::F, false}};
+        EXPECT_EQ(Run(events, 8), (std::vector<std::string>{"-", "-", "-", "-", "-", "1B", "1E", "-"}));
     }
 }
 

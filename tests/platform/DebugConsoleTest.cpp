@@ -1,16 +1,22 @@
 // The debug console's table: lines it takes run their command with the whole integer given; every
 // other line is refused with one warning and runs nothing. Scripted lines reach it through the
-// input's poll, as a touch script's "console" events do in headless runs.
+// input's poll, as a touch script's "console" events do in headless runs; in the window the
+// one-line entry takes them and keeps its keys from the game.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/input/TouchScript.h"
+#include "engine/sdl/SdlInput.h"
 #include "platform/DebugConsole.h"
+#include "platform/DebugConsoleEntry.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -79,6 +85,83 @@ TEST_F(DebugConsoleTest, AScriptedConsoleLineRunsOnItsFrame) {
     EXPECT_EQ(lastInt, 5);
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "'kc abc' refused"));
     engine::Input::RemoveSource(script);
+}
+
+// Reads the game's keys every frame, as the pause key and the lanes do.
+class KeyProbe : public engine::ComponentOf<KeyProbe> {
+public:
+    std::vector<engine::KeyCode> seen;
+    void Update() override {
+        for (engine::KeyCode k : {engine::KeyCode::K, engine::KeyCode::Escape, engine::KeyCode::Return})
+            if (engine::Input::GetKeyDown(k)) seen.push_back(k);
+    }
+};
+
+TEST_F(DebugConsoleTest, TheEntryTakesTheTypedLineAndTheGameSeesNoneOfItsKeys) {
+    using engine::KeyCode;
+    using K = engine::RawInputEvent::Kind;
+    auto tap = [](KeyCode k) {  // down and up within the frame
+        engine::RawInputEvent e;
+        e.key = k;
+        e.kind = K::KeyDown;
+        engine::Input::Push(e);
+        e.kind = K::KeyUp;
+        engine::Input::Push(e);
+    };
+    auto type = [](const char* text) {
+        engine::RawInputEvent e;
+        e.kind = K::Text;
+        e.text = text;
+        engine::Input::Push(e);
+    };
+    // One probe updates before the entry and one after, so the frame's order does not matter.
+    auto* before = engine::GameObject::Create("Before")->AddComponent<KeyProbe>();
+    auto* entry = engine::GameObject::Create("Debug")->AddComponent<platform::DebugConsoleEntry>();
+    auto* after = engine::GameObject::Create("After")->AddComponent<KeyProbe>();
+    tap(KeyCode::BackQuote);
+    type("`");
+    Step();
+    ASSERT_TRUE(entry->isOpen());
+    EXPECT_TRUE(engine::SdlInput::WantsTextInput()) << "the window must deliver typed text to the entry";
+    tap(KeyCode::K);
+    type("k");
+    Step();
+    tap(KeyCode::Backspace);
+    Step();
+    EXPECT_EQ(entry->line(), "");
+    type("kc 7");
+    tap(KeyCode::Escape);  // closes without running
+    Step();
+    EXPECT_FALSE(entry->isOpen());
+    EXPECT_FALSE(lastInt);
+    tap(KeyCode::BackQuote);
+    Step();
+    type("kc 5");
+    tap(KeyCode::Return);
+    Step();
+    EXPECT_FALSE(entry->isOpen());
+    EXPECT_EQ(lastInt, 5);
+    EXPECT_FALSE(engine::SdlInput::WantsTextInput());
+    EXPECT_TRUE(before->seen.empty());
+    EXPECT_TRUE(after->seen.empty());
+    tap(KeyCode::K);
+    Step();
+    EXPECT_EQ(before->seen, std::vector<KeyCode>{KeyCode::K}) << "keys reach the game again once it is closed";
+    EXPECT_EQ(after->seen, std::vector<KeyCode>{KeyCode::K});
+}
+
+TEST_F(DebugConsoleTest, AnEntryDestroyedWhileOpenGivesTheKeysBack) {
+    engine::RawInputEvent e;
+    e.kind = engine::RawInputEvent::Kind::KeyDown;
+    e.key = engine::KeyCode::BackQuote;
+    engine::Input::Push(e);
+    auto* debug = engine::GameObject::Create("Debug");
+    debug->AddComponent<platform::DebugConsoleEntry>();
+    Step();
+    ASSERT_TRUE(engine::Input::textEntryOpen());
+    engine::World::Destroy(debug, 0);
+    Step(2);
+    EXPECT_FALSE(engine::Input::textEntryOpen());
 }
 
 }  // namespace
