@@ -15,6 +15,7 @@
 #include "content/prefabs/StoryPrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChallengeScenes.h"
+#include "content/scenes/CharTestSimulatorScene.h"
 #include "content/scenes/ChartCheckScene.h"
 #include "content/scenes/DataCheckScene.h"
 #include "content/scenes/EventScene.h"
@@ -80,6 +81,7 @@ void RegisterAll() {
     RegisterGunPrefabs();
     RegisterShootingGameScene();
     RegisterShootingSongListScene();
+    RegisterCharTestSimulatorScene();
     RegisterGameResultScene();
     RegisterChallengeScenes();
     RegisterSwitchTestScenes();
