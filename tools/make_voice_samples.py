@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Makes the character test's voice samples: one short sung syllable per lane for each demo
 character that has voices, written as small 8-bit mono WAV files at 22050 Hz (a few KB each) to
-content/resources/PianoSound/Voices/<character>-<lane>.wav.
+content/resources/PianoSound/Voices/<character>-<lane>.wav. Also the character test's charts,
+LevelCharacterTest/<song>[-easy|-hard].json: the songs' own charts (Level/), copied, so the
+melody the player sings is the song's.
 
 Each sample sings its character's base note unshifted; the character list (CharacterConfig.json)
 gives that note as the lane's instrument offset, so the piano player pitches the sample from it.
@@ -15,6 +17,7 @@ from __future__ import annotations
 
 import argparse
 import random
+import shutil
 import sys
 import wave
 from pathlib import Path
@@ -23,6 +26,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from make_demo_content import SR, low_pass, noise, tone, voice_table  # noqa: E402
 
 OUT_RATE = 22050
+SONGS = ["demo-sunrise"]  # the songs of CharacterConfig.json
 SECONDS = 0.22  # sung part; the release adds a little
 
 # character id, base note (the lanes' instrument offset in CharacterConfig.json), vowel per lane.
@@ -70,6 +74,13 @@ def main() -> int:
             path = folder / f"{character}-{lane}.wav"
             write_wav8(path, syllable(midi, vowel, f"{character}-{lane}"))
             print(f"{path.relative_to(args.out)}: {path.stat().st_size} bytes")
+    charts = args.out / "LevelCharacterTest"
+    charts.mkdir(parents=True, exist_ok=True)
+    for song in SONGS:
+        for suffix in ("-easy", "", "-hard"):
+            source = repo / "content" / "resources" / "Level" / f"{song}{suffix}.json"
+            shutil.copyfile(source, charts / source.name)
+            print(f"LevelCharacterTest/{source.name}")
     return 0
 
 
