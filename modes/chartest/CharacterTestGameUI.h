@@ -13,8 +13,8 @@ class CharacterTestGameUI : public engine::ComponentOf<CharacterTestGameUI, Game
 public:
     void UpdateScoreInfo() override;
 
-    // "<song> | Speed:x<speed>\n Score:<score> | Accuracy:<accuracy>%", the score with dot
-    // separators and the speed with at most one decimal.
+    // "<song> | Speed:x<speed>\n Score:<score> | Accuracy:<accuracy>%", the score grouped as
+    // the game's other scores are (StringUtils::getNumberDot) and the speed with at most one decimal.
     static std::string FormatScoreLine(int score, float accuracy, std::string_view songName, float speedRate);
 };
 

@@ -28,7 +28,9 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
+#include "presentation/GameUI.h"
 #include "modes/chartest/CharacterSimulatorMusicController.h"
+#include "modes/chartest/CharacterTestGameUI.h"
 #include "modes/chartest/CharacterTestSimulatorGameController.h"
 #include "presentation/audio/PianoSoundController.h"
 #include "tests/support/AudioTestUtil.h"
@@ -71,6 +73,12 @@ TEST_F(CharacterTestUnitTest, TheLaneTappedShiftsThePitchBySixSemitonesALane) {
         SCOPED_TRACE("lane " + std::to_string(c.lane));
         EXPECT_EQ(CharacterTestSimulatorGameController::GetLaneMidi(c.lane, note), c.midi);
     }
+}
+
+TEST_F(CharacterTestUnitTest, TheScoreLineNamesSongAndSpeedThenScoreAndAccuracy) {
+    EXPECT_EQ(game::CharacterTestGameUI::FormatScoreLine(1234567, 87.5f, "Sunrise Run", 1.25f),
+              "Sunrise Run | Speed:x1.3\n Score:1,234,567 | Accuracy:87.5%");
+    EXPECT_EQ(game::CharacterTestGameUI::FormatScoreLine(0, 100.0f, "", 1.0f), " | Speed:x1\n Score:0 | Accuracy:100%");
 }
 
 TEST_F(CharacterTestUnitTest, TheSilentClockRunsOnFrameTimeAndEndsASecondAfterTheLastRowsFirstNote) {
@@ -247,6 +255,9 @@ TEST_F(CharacterTestSceneTest, TheSongWaitsAtTheLineUntilATapSingsTheNoteWithThe
     EXPECT_EQ(source->clip(), sim->currentCharacter.voices[static_cast<size_t>(lane)]) << "the note's lane's voice";
     EXPECT_FLOAT_EQ(source->pitch, std::exp2(static_cast<float>(sung - piano->InstOffsets[static_cast<size_t>(lane)]) / 12.0f));
     EXPECT_GT(std::fabs(testing_support::RenderedLevel()), 1e-4f) << "the voice sounds";
+    ASSERT_TRUE(sim->gameUI && sim->gameUI->textInfo);
+    EXPECT_EQ(sim->gameUI->textInfo->text,
+              game::CharacterTestGameUI::FormatScoreLine(sim->score, sim->GetAccuracy(), "Sunrise Run", 1.0f));
 }
 
 TEST_F(CharacterTestSceneTest, TapsWithoutANoteDoNothingAndAnUpperTapPullsTheClockWithoutPressing) {
