@@ -270,10 +270,13 @@ void MusicController::SetTimePlayMusic(float time) {
 void MusicController::Update() {
     MusicPlayer* player = musicPlayer.get();
     if (!player) return;
-    const float t = player->GetTime();
+    StepBeats(player->GetTime(), player->GetLength());
+}
+
+void MusicController::StepBeats(float t, float length) {
     const float beat = SecondsPerBeat(bpm);
     const float offsets = GameConfig::musicStartOffset + GameConfig::noteTimingOffset;
-    if (t < 0.1f || t >= player->GetLength() - GameConfig::musicStartOffset) {
+    if (t < 0.1f || t >= length - GameConfig::musicStartOffset) {
         const float s = engine::Time::timeSinceLevelLoad;
         if (s - offsets > beat * static_cast<float>(levelBeatIndex)) {
             levelBeatIndex = engine::Mathf::TruncToInt(s / beat) + 1;

@@ -107,6 +107,11 @@ public:
     // The match set by Init, or none.
     IMatchLink* match() const;
 
+protected:
+    // The frame's beat at music time `t` of a song `length` long: on scene time outside the music,
+    // on `t` inside it once the game may start.
+    void StepBeats(float t, float length);
+
 private:
     // The cursor on a row the feed can test, passing over rows and segments it cannot; false once
     // the chart is used up.

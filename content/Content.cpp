@@ -18,6 +18,7 @@
 #include "content/scenes/ChallengeScenes.h"
 #include "content/scenes/CharacterSelectScene.h"
 #include "content/scenes/CharacterTestBenchScene.h"
+#include "content/scenes/CharTestSimulatorScene.h"
 #include "content/scenes/ChartCheckScene.h"
 #include "content/scenes/DataCheckScene.h"
 #include "content/scenes/EventScene.h"
@@ -90,6 +91,7 @@ void RegisterAll() {
     RegisterShootingGameScene();
     RegisterShootingSongListScene();
     RegisterPebblonSongListScene();
+    RegisterCharTestSimulatorScene();
     RegisterGameResultScene();
     RegisterChallengeScenes();
     RegisterSwitchTestScenes();

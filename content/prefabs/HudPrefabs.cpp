@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "chart/HealthBar.h"
+#include "modes/chartest/CharacterTestGameUI.h"
+#include "modes/chartest/CharacterTestHealthBar.h"
 #include "modes/duel/TwoJondalHealthBar.h"
 #include "content/prefabs/PanelParts.h"
 #include "content/prefabs/SettingsPanel.h"
@@ -61,7 +63,11 @@ GameObject* Hidden(GameObject* go) {
 // icons riding on the line between them.
 // The two-player bar sits across the middle of the screen, between the halves, with each
 // player's share beside it.
-GameObject* BuildHealthBar(engine::Transform* parent, bool twoPlayers) {
+// The HUDs differ in their health bar and score line only.
+enum class HudKind { Plain, TwoPlayers, CharacterTest };
+
+GameObject* BuildHealthBar(engine::Transform* parent, HudKind kind) {
+    const bool twoPlayers = kind == HudKind::TwoPlayers;
     RectTransform* root = twoPlayers ? ui::Rect("HealthBar", parent, {0.5f, 0.5f}, {0, 0}, {620, 48})
                                      : ui::Rect("HealthBar", parent, {0.5f, 1}, {0, -150}, {620, 48});
     game::HealthBar* bar = nullptr;
@@ -73,6 +79,8 @@ GameObject* BuildHealthBar(engine::Transform* parent, bool twoPlayers) {
         // The upper player reads their share the right way up.
         split->txtOpponentHealth->transform()->SetLocalEulerAngles({0, 0, 180});
         bar = split;
+    } else if (kind == HudKind::CharacterTest) {
+        bar = root->gameObject()->AddComponent<game::CharacterTestHealthBar>();
     } else {
         bar = root->gameObject()->AddComponent<game::HealthBar>();
     }
@@ -253,11 +261,12 @@ GameObject* BuildSongClearPanel(engine::Transform* parent) {
     return Hidden(panel.root);
 }
 
-void BuildGameHud(GameObject& root, bool twoPlayers) {
+void BuildGameHud(GameObject& root, HudKind kind) {
     RectTransform* rect = ScreenRoot(root);
-    auto* hud = root.AddComponent<game::GameUI>();
+    game::GameUI* hud = kind == HudKind::CharacterTest ? root.AddComponent<game::CharacterTestGameUI>()
+                                                       : root.AddComponent<game::GameUI>();
 
-    GameObject* health = BuildHealthBar(rect, twoPlayers);
+    GameObject* health = BuildHealthBar(rect, kind);
     GameObject* time = BuildTimeBar(rect);
     hud->listStartGame = {health, time};
 
@@ -286,8 +295,9 @@ void BuildGameHud(GameObject& root, bool twoPlayers) {
     hud->gGameResult = BuildSongClearPanel(rect);
 }
 
-void BuildPlainHud(GameObject& root) { BuildGameHud(root, false); }
-void BuildTwoJondalHud(GameObject& root) { BuildGameHud(root, true); }
+void BuildPlainHud(GameObject& root) { BuildGameHud(root, HudKind::Plain); }
+void BuildTwoJondalHud(GameObject& root) { BuildGameHud(root, HudKind::TwoPlayers); }
+void BuildCharacterTestHud(GameObject& root) { BuildGameHud(root, HudKind::CharacterTest); }
 
 // --- The result scene's panels ------------------------------------------------------------------
 
@@ -371,6 +381,7 @@ void BindButtons(GameObject* root, const std::string& name, engine::Component* t
 void RegisterHudPrefabs() {
     engine::Resources::RegisterPrefab(HudPrefabs::kGameHud, BuildPlainHud);
     engine::Resources::RegisterPrefab(HudPrefabs::kGameHudTwoJondal, BuildTwoJondalHud);
+    engine::Resources::RegisterPrefab(HudPrefabs::kGameHudCharacterTest, BuildCharacterTestHud);
     engine::Resources::RegisterPrefab(HudPrefabs::kSongResult, BuildSongResult);
     engine::Resources::RegisterPrefab(HudPrefabs::kGameOver, BuildResultGameOver);
     engine::Resources::RegisterPrefab(HudPrefabs::kWeekClear, BuildResultWeekClear);

@@ -29,6 +29,8 @@ public:
     static constexpr const char* kGameHud = "Hud/GameHud";
     // The same HUD with the two-player match's split health bar across the middle.
     static constexpr const char* kGameHudTwoJondal = "Hud/GameHudTwoJondal";
+    // The same HUD with the character test's score line and a bar that never changes.
+    static constexpr const char* kGameHudCharacterTest = "Hud/GameHudCharacterTest";
     static constexpr const char* kSongResult = "Panels/SongResult";
     static constexpr const char* kGameOver = "Panels/GameOver";
     static constexpr const char* kWeekClear = "Panels/WeekClear";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/prefabs/HudPrefabs.h"
+#include "core/GameMode.h"
 #include "content/prefabs/StagePrefabs.h"
 
 namespace engine {
@@ -27,8 +28,9 @@ namespace content {
 // headless run of it plays the song's notes from spawn to the tap line.
 void RegisterGameScene();
 
-// Builds the game scene around the match controller that `addMatch` puts on the scene's
-// "GameController" object (a mode's own controller), and answers it.
+// A mode's match scene opened on its own (a development run with --scene) has no play state: this
+// makes one over the catalogue that starts the demo song in `mode` before the match starts.
+void EnsurePlayState(game::GameMode mode);
 
 // Where the scene puts things, in world units.
 constexpr float kLaneRunDistance = 10.0f;                      // from a lane anchor down to the tap line

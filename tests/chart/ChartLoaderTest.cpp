@@ -213,10 +213,12 @@ TEST_F(ChartLoaderTest, MissingChartsFallBackToTheTutorial) {
     EXPECT_TRUE(logs->Contains(LogLevel::Error, "Khong tim thay Level lost-song"));
     EXPECT_FALSE(missing.segments.empty());
 
-    // The character-test folder has no demo charts: the tutorial, not the same name under "Level/".
+    // The character test reads its own folder: a chart it lacks is the tutorial, not the same name
+    // under "Level/".
     level->gameMode = game::GameMode::CharacterTest;
-    EXPECT_EQ(LevelData("demo-sunrise", "demo-sunrise", nullptr).songName, "Tutorial");
-    EXPECT_TRUE(logs->Contains(LogLevel::Error, "Khong tim thay Level demo-sunrise"));
+    EXPECT_EQ(LevelData("demo-sunrise", "demo-sunrise", nullptr).songName, "Sunrise Run");
+    EXPECT_EQ(LevelData("demo-nightdrive", "demo-nightdrive", nullptr).songName, "Tutorial");
+    EXPECT_TRUE(logs->Contains(LogLevel::Error, "Khong tim thay Level demo-nightdrive"));
 
     // A name that tries to leave the data folder or the resources is no file of either.
     level->gameMode = game::GameMode::FreePlay;
