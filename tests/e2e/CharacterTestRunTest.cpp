@@ -1,10 +1,11 @@
 // The character test as a player reaches it, headless: mode select's CHARACTER TEST entry opens
 // the picker, a locked character is unlocked by an advert watched to its end, its details list its
 // song, and the song cell's Play asks for the character-test game scene (a stand-in here) in the
-// character-test mode with that character chosen.
+// character-test mode with that character chosen; and the whole way through the real simulator.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/GameConfig.h"
@@ -13,13 +14,21 @@
 #include "core/SceneController.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/input/TouchScript.h"
+#include "engine/render/Camera.h"
 #include "engine/World.h"
 #include "menus/SceneLoading.h"
 #include "menus/chartest/CharacterDetailUI.h"
 #include "menus/chartest/CharacterItemUI.h"
+#include "match/GameState.h"
+#include "modes/chartest/CharacterTestSimulatorGameController.h"
 #include "modes/chartest/CharacterTestSongUI.h"
+#include "presentation/QuavGameResult.h"
+#include "presentation/audio/PianoSoundController.h"
 #include "tests/e2e/MenuRunTest.h"
+#include "tests/support/AudioTestUtil.h"
 #include "tests/support/MenuFixtures.h"
 
 namespace {
@@ -33,6 +42,17 @@ protected:
         for (CharacterItemUI* tile : engine::FindObjectsOfType<CharacterItemUI>())
             if (tile->data.characterID == id) return tile;
         return nullptr;
+    }
+    // A finger down and up at `at` (screen pixels) in the next frames.
+    void QueueTap(engine::Vector2 at) {
+        for (auto phase : {engine::RawInputEvent::Kind::PointerDown, engine::RawInputEvent::Kind::PointerUp}) {
+            engine::TouchScript::Event e;
+            e.frame = engine::Time::frameCount + (phase == engine::RawInputEvent::Kind::PointerUp ? 3 : 1);
+            e.finger = 0;
+            e.phase = phase;
+            e.position = at;
+            taps->Add(e);
+        }
     }
     static bool LoadingShown() {
         game::SceneLoading* loading = game::SceneLoading::instance.get();
@@ -82,6 +102,50 @@ TEST_F(CharacterTestRunTest, ALockedCharacterUnlockedByAnAdvertStartsItsSongInTh
     EXPECT_EQ(level->eventId, "ctest-");
     EXPECT_EQ(level->currentCharacterIndex, 1) << "Grelt's place in the character list";
     EXPECT_EQ(testing_support::DesignEvents("CharacterTestFreePlay:PlaySong:demo-sunrise"), 1);
+}
+
+// The whole way: the picker's cell starts the real simulator with the chosen character, whose voices
+// sing the taps; the song is sung to its result, the best score lands where the cell reads it, and
+// Next leads back to the picker.
+TEST_F(CharacterTestRunTest, APickedCharactersSongIsSungWithItsVoicesToTheResultAndBackToThePicker) {
+    OpenScene(SceneController::SCENE_LEVEL_SELECT_CHARACTER_TEST, testing_support::kQuickAdverts);
+    ASSERT_TRUE(StepUntilWall([] { return Tile("Grelt") && !LoadingShown(); }, 15.0));
+    engine::Ref<CharacterItemUI> grelt(Tile("Grelt"));
+    ASSERT_TRUE(grelt->btnDetail->activeInHierarchy()) << "Grelt is one of the default characters";
+    Tap(grelt->btnDetail.get());
+    auto* cell = game::CharacterDetailUI::ins->listSongContainer->GetComponentInChildren<game::CharacterTestSongUI>();
+    ASSERT_NE(cell, nullptr);
+    Step(5);
+    Tap(cell->transform()->Find("UnlockGroup/Play")->gameObject());
+    ASSERT_TRUE(StepUntilPlayingWall());
+    auto* sim = dynamic_cast<game::CharacterTestSimulatorGameController*>(Match());
+    ASSERT_NE(sim, nullptr);
+    EXPECT_EQ(sim->currentCharacter.characterID, "Grelt");
+    game::PianoSoundController* piano = game::PianoSoundController::Instance();
+    ASSERT_TRUE(piano && piano->customInstruments.size() >= 2 && piano->customInstruments[0]);
+    EXPECT_EQ(piano->customInstruments[0]->name, "Grelt-0");
+
+    const engine::Vector3 lower = sim->mainCamera->WorldToScreenPoint({0.0f, -4.0f, 0.0f});
+    bool sang = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Match() && Match()->gameState != game::GameState::PRE_GAME_OVER && engine::Time::frameCount % 8 == 0)
+                QueueTap({lower.x, lower.y});
+            if (!sang && Match() && Match()->score > 0) sang = std::fabs(testing_support::RenderedLevel()) > 1e-4f;
+            return ActiveScene() == SceneController::SCENE_GAME_RESULT;
+        },
+        60 * 90));
+    Step(2);
+    EXPECT_TRUE(sang) << "a pressed note sounds Grelt's voice";
+    EXPECT_GT(game::PlayerStatsStore::GetHighScore("ctest-Grelt-demo-sunrise"), 0) << "the cell's own key";
+
+    game::QuavGameResult* result = engine::FindObjectOfType<game::QuavGameResult>();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return result->btnNext && result->btnNext->activeInHierarchy(); }, 60 * 10));
+    Step(120);
+    Tap(result->btnNext.get());
+    ASSERT_TRUE(StepUntilWall([] { return ActiveScene() == SceneController::SCENE_LEVEL_SELECT_CHARACTER_TEST; }, 20.0));
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
