@@ -24,6 +24,7 @@ struct TimeErrors {
     int counted = 0;
     int backwards = 0;
     double maxMs = 0, meanMs = 0;
+    double worstAfter = 0;  // seconds from the start to the reading with the largest error
     double steppedMaxMs = 0, steppedMeanMs = 0;  // a reading that only moves at callbacks
     double speed = 0;       // the stream's frames per monotonic second over the nominal rate
     double callbackJitterMs = 0;  // the largest distance of a callback from the line
@@ -69,7 +70,10 @@ inline TimeErrors MeasureTimeErrors(const std::vector<Reading>& readings,
         if (truth <= 0 || r.seconds <= 0) continue;
         const double stepped = (static_cast<double>((next - 1)->frames) - startFrames - latencyFrames) / rate;
         const double err = std::fabs(r.seconds - truth);
-        e.maxMs = std::max(e.maxMs, err * 1000);
+        if (err * 1000 > e.maxMs) {
+            e.maxMs = err * 1000;
+            e.worstAfter = r.when - first->time;
+        }
         sum += err;
         e.steppedMaxMs = std::max(e.steppedMaxMs, std::fabs(stepped - truth) * 1000);
         sumStep += std::fabs(stepped - truth);

@@ -7,10 +7,10 @@
 // BM_MusicTimeError runs 1,000 frames at 60 per second on the SDL backend, with the driver SDL
 // picks or SDL_AUDIODRIVER names (a machine without sound gets the dummy one), reads the
 // instrumental's time every frame and compares it with the position being heard by a steady
-// clock (MusicTimeTrace.h). It reports the largest and mean error in milliseconds (target under
-// 1), the same for a reading without interpolation (block steps), how many readings went
-// backwards (target 0), how far single callbacks stray from the steady line, and the stream's
-// speed by the monotonic clock.
+// clock (MusicTimeTrace.h). It reports the largest error in milliseconds (target under 1) and how
+// long after the start it fell, the mean error, the same for a reading without interpolation
+// (block steps), how many readings went backwards (target 0), how far single callbacks stray
+// from the steady line, and the stream's speed by the monotonic clock.
 
 #include <benchmark/benchmark.h>
 
@@ -170,6 +170,7 @@ void BM_MusicTimeError(benchmark::State& state) {
             return;
         }
         state.counters["max_error_ms"] = e.maxMs;
+        state.counters["worst_after_s"] = e.worstAfter;
         state.counters["mean_error_ms"] = e.meanMs;
         state.counters["stepped_max_ms"] = e.steppedMaxMs;
         state.counters["backwards"] = e.backwards;
@@ -178,10 +179,10 @@ void BM_MusicTimeError(benchmark::State& state) {
         state.counters["stream_speed"] = e.speed;
         Summarise("time",
             "music time over %d frames (SDL driver '%s', %d Hz, %d-frame blocks, %.0f frames of latency taken off): "
-            "max error %.3f ms, mean %.3f ms (target < 1 ms); without interpolation: max %.3f ms, mean %.3f ms; "
+            "max error %.3f ms (%.1f s after the start), mean %.3f ms (target < 1 ms); without interpolation: max %.3f ms, mean %.3f ms; "
             "readings that went backwards: %d (target 0); callbacks up to %.3f ms off the steady line; "
             "stream at %.4f x its nominal rate by the monotonic clock",
-            e.counted, driver.c_str(), static_cast<int>(rate), block, latency, e.maxMs, e.meanMs, e.steppedMaxMs,
+            e.counted, driver.c_str(), static_cast<int>(rate), block, latency, e.maxMs, e.worstAfter, e.meanMs, e.steppedMaxMs,
             e.steppedMeanMs, e.backwards, e.callbackJitterMs, e.speed);
     }
     std::filesystem::remove_all(dir);
