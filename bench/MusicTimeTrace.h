@@ -1,16 +1,16 @@
 #pragma once
-// How far readings of a music time stray from the true position of the SDL output stream. The
+// How far readings of a music time stray from the true position of the output stream. The
 // reference is a steady clock: the straight line that fits the traced callbacks best (frames
 // taken against monotonic time, from the music's start), less the output latency the backend
 // takes off. Single callbacks that wake early or late do not move it, so a reading that follows
-// them is counted as wrong. Shared by the benchmarks that read a music time on the SDL backend.
+// them is counted as wrong. Shared by the benchmarks that read a music time on a sound device.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/StreamBackend.h"
 
 namespace bench {
 
@@ -24,6 +24,7 @@ struct TimeErrors {
     int counted = 0;
     int backwards = 0;
     double maxMs = 0, meanMs = 0;
+    double worstAfter = 0;  // seconds from the start to the reading with the largest error
     double steppedMaxMs = 0, steppedMeanMs = 0;  // a reading that only moves at callbacks
     double speed = 0;       // the stream's frames per monotonic second over the nominal rate
     double callbackJitterMs = 0;  // the largest distance of a callback from the line
@@ -32,7 +33,7 @@ struct TimeErrors {
 // `playBatch` is the audio batch that started the music: it began at the first callback that
 // applied that batch, at `rate` frames per second, and is heard `latencyFrames` later.
 inline TimeErrors MeasureTimeErrors(const std::vector<Reading>& readings,
-                                    const std::vector<engine::audio::SdlAudioBackend::TracePoint>& trace,
+                                    const std::vector<engine::audio::StreamBackend::TracePoint>& trace,
                                     uint64_t playBatch, double rate, double latencyFrames = 0) {
     TimeErrors e;
     auto first = std::find_if(trace.begin(), trace.end(), [&](const auto& p) { return p.applied >= playBatch; });
@@ -69,7 +70,10 @@ inline TimeErrors MeasureTimeErrors(const std::vector<Reading>& readings,
         if (truth <= 0 || r.seconds <= 0) continue;
         const double stepped = (static_cast<double>((next - 1)->frames) - startFrames - latencyFrames) / rate;
         const double err = std::fabs(r.seconds - truth);
-        e.maxMs = std::max(e.maxMs, err * 1000);
+        if (err * 1000 > e.maxMs) {
+            e.maxMs = err * 1000;
+            e.worstAfter = r.when - first->time;
+        }
         sum += err;
         e.steppedMaxMs = std::max(e.steppedMaxMs, std::fabs(stepped - truth) * 1000);
         sumStep += std::fabs(stepped - truth);

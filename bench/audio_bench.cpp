@@ -4,13 +4,14 @@
 // BM_MixBlock renders one 512-frame block with both tracks of a song (stereo) and 12 effect
 // voices (mono, half of them pitched), and reports the time as a share of the block's duration
 // ("buffer_%"; the target is under 2).
-// BM_MusicTimeError runs 1,000 frames at 60 per second on the SDL backend, with the driver SDL
-// picks or SDL_AUDIODRIVER names (a machine without sound gets the dummy one), reads the
+// BM_MusicTimeError runs 1,000 frames at 60 per second on the sound device the game would open
+// (its own PulseAudio stream where a server answers, else the driver SDL picks or
+// SDL_AUDIODRIVER names; a machine without sound gets SDL's dummy one), reads the
 // instrumental's time every frame and compares it with the position being heard by a steady
-// clock (MusicTimeTrace.h). It reports the largest and mean error in milliseconds (target under
-// 1), the same for a reading without interpolation (block steps), how many readings went
-// backwards (target 0), how far single callbacks stray from the steady line, and the stream's
-// speed by the monotonic clock.
+// clock (MusicTimeTrace.h). It reports the largest error in milliseconds (target under 1) and how
+// long after the start it fell, the mean error, the same for a reading without interpolation
+// (block steps), how many readings went backwards (target 0), how far single callbacks stray
+// from the steady line, and the stream's speed by the monotonic clock.
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
-#include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/StreamBackend.h"
 
 namespace {
 
@@ -121,15 +122,14 @@ void BM_MusicTimeError(benchmark::State& state) {
         config.audioBackend = AudioBackendChoice::Sdl;
         config.audioBufferFrames = kBlock;
         Engine::Init(std::move(config));
-        auto* sdl = dynamic_cast<SdlAudioBackend*>(AudioSystem::backend());
-        if (!sdl) {
-            state.SkipWithError("the SDL backend did not open");
+        auto* device = dynamic_cast<StreamBackend*>(AudioSystem::backend());
+        if (!device) {
+            state.SkipWithError("no sound device backend opened");
             Engine::Shutdown();
             return;
         }
-        const double rate = sdl->sampleRate();
-        const std::string driver = sdl->driver();
-        const double latency = sdl->latencyFrames();
+        const double rate = device->sampleRate();
+        const std::string driver = device->name();
         auto clip = AudioClip::Create("song", Noise(30.0, 2, 4, static_cast<int>(rate)));
         auto* inst = GameObject::Create("inst")->AddComponent<AudioSource>();
         auto* vocals = GameObject::Create("vocals")->AddComponent<AudioSource>();
@@ -143,7 +143,9 @@ void BM_MusicTimeError(benchmark::State& state) {
             std::this_thread::sleep_until(deadline);
             Engine::Step();
         }
-        sdl->EnableTrace(8192);
+        // Taken now: a server's latency is measured over the first blocks.
+        const double latency = device->latencyFrames();
+        device->EnableTrace(8192);
         inst->Play();
         vocals->Play();
         Engine::Step();
@@ -160,8 +162,8 @@ void BM_MusicTimeError(benchmark::State& state) {
             r.seconds = inst->time();
             readings.push_back(r);
         }
-        auto trace = sdl->TakeTrace();
-        const int block = sdl->bufferFrames();
+        auto trace = device->TakeTrace();
+        const int block = device->bufferFrames();
         Engine::Shutdown();
 
         const bench::TimeErrors e = bench::MeasureTimeErrors(readings, trace, playBatch, rate, latency);
@@ -170,6 +172,7 @@ void BM_MusicTimeError(benchmark::State& state) {
             return;
         }
         state.counters["max_error_ms"] = e.maxMs;
+        state.counters["worst_after_s"] = e.worstAfter;
         state.counters["mean_error_ms"] = e.meanMs;
         state.counters["stepped_max_ms"] = e.steppedMaxMs;
         state.counters["backwards"] = e.backwards;
@@ -177,11 +180,11 @@ void BM_MusicTimeError(benchmark::State& state) {
         state.counters["callback_jitter_ms"] = e.callbackJitterMs;
         state.counters["stream_speed"] = e.speed;
         Summarise("time",
-            "music time over %d frames (SDL driver '%s', %d Hz, %d-frame blocks, %.0f frames of latency taken off): "
-            "max error %.3f ms, mean %.3f ms (target < 1 ms); without interpolation: max %.3f ms, mean %.3f ms; "
+            "music time over %d frames (backend '%s', %d Hz, %d-frame blocks, %.0f frames of latency taken off): "
+            "max error %.3f ms (%.1f s after the start), mean %.3f ms (target < 1 ms); without interpolation: max %.3f ms, mean %.3f ms; "
             "readings that went backwards: %d (target 0); callbacks up to %.3f ms off the steady line; "
             "stream at %.4f x its nominal rate by the monotonic clock",
-            e.counted, driver.c_str(), static_cast<int>(rate), block, latency, e.maxMs, e.meanMs, e.steppedMaxMs,
+            e.counted, driver.c_str(), static_cast<int>(rate), block, latency, e.maxMs, e.worstAfter, e.meanMs, e.steppedMaxMs,
             e.steppedMeanMs, e.backwards, e.callbackJitterMs, e.speed);
     }
     std::filesystem::remove_all(dir);

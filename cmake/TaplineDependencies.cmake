@@ -13,6 +13,7 @@ find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
 # The project's backend program serves over cpp-httplib; the tests answer from loopback servers too.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(TAPLINE_BUILD_TESTS)

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/PulseAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 
 namespace engine {
@@ -149,7 +150,9 @@ void AudioSystem::Init(const EngineConfig& config) {
                   (config.audioBackend == AudioBackendChoice::Auto && !config.headless);
     if (device) {
         std::string error;
-        s.backend = audio::SdlAudioBackend::Open(config.audioSampleRate, config.audioBufferFrames, &error);
+        // A PulseAudio server's own stream keeps music time steadier than SDL's on it.
+        if (audio::PulseAudioBackend::Wanted()) s.backend = audio::PulseAudioBackend::Open(config.audioSampleRate, config.audioBufferFrames);
+        if (!s.backend) s.backend = audio::SdlAudioBackend::Open(config.audioSampleRate, config.audioBufferFrames, &error);
         if (!s.backend) Debug::LogWarning("No audio output at all (" + error + "); the game runs silent");
     }
     if (!s.backend) s.backend = std::make_unique<audio::NullAudioBackend>(config.audioSampleRate, config.audioBufferFrames);

@@ -35,6 +35,9 @@ public:
     VoiceReading Read(uint32_t voice, double time);
 
     double latencyFrames() const { return latency_; }
+    // A latency measured once the stream runs. The reading holds still rather than going back
+    // when the new latency is the longer one.
+    void SetLatency(double frames) { latency_ = frames > 0 ? frames : 0; }
     // The length of one frame by the fitted line, in seconds.
     double framePeriod() const { return period_; }
 

@@ -44,17 +44,14 @@ bool SdlAudioBackend::OpenDevice(int sampleRate, int bufferFrames, std::string& 
         return false;
     }
     const char* driver = SDL_GetCurrentAudioDriver();
-    driver_ = driver ? driver : "unknown";
-    rate_ = have.freq;
-    buffer_ = have.samples;
+    const std::string name = driver ? driver : "unknown";
     // SDL's dummy driver wakes by whole milliseconds and runs a few per cent fast; there the
     // callback waits for the monotonic clock, so music time keeps to the wall clock.
-    paced_ = driver_ == "dummy";
+    paced_ = name == "dummy";
     // SDL does not report the device's latency; while one block is mixed the previous one is
     // playing, so what a callback mixes is heard about one block later. The dummy driver plays
     // nothing: its "heard" position is the one mixed.
-    latency_ = paced_ ? 0 : have.samples;
-    clock_ = PlaybackClock(rate_, latency_);
+    Configure(name, have.freq, have.samples, paced_ ? 0 : have.samples);
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
@@ -65,74 +62,25 @@ SdlAudioBackend::~SdlAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioBackend::Submit(std::vector<MixCommand>& batch, uint64_t sequence) {
-    std::lock_guard lock(inbox_);
-    pending_.insert(pending_.end(), batch.begin(), batch.end());
-    pendingSequence_ = sequence;
-    batch.clear();
-}
-
 void SdlAudioBackend::Callback(void* self, unsigned char* stream, int length) {
     auto* backend = static_cast<SdlAudioBackend*>(self);
-    backend->Mix(reinterpret_cast<float*>(stream), length / static_cast<int>(2 * sizeof(float)));
+    // A paced block's time is when it was due: the stream is the monotonic clock, however late
+    // the scheduler woke this thread.
+    const double due = backend->paced_ ? backend->Pace() : -1;
+    backend->MixBlock(reinterpret_cast<float*>(stream), length / static_cast<int>(2 * sizeof(float)), due);
 }
 
 double SdlAudioBackend::Pace() {
     const double now = MonotonicSeconds();
-    const double due = pacedStart_ + static_cast<double>(mixer_.renderedFrames()) / rate_;
+    const double due = pacedStart_ + static_cast<double>(mixer().renderedFrames()) / sampleRate();
     // The first block, or one far behind (the process was stopped): the clock starts again from
     // here rather than rushing through the backlog.
-    if (mixer_.renderedFrames() == 0 || now - due > 0.2) {
-        pacedStart_ = now - static_cast<double>(mixer_.renderedFrames()) / rate_;
+    if (mixer().renderedFrames() == 0 || now - due > 0.2) {
+        pacedStart_ = now - static_cast<double>(mixer().renderedFrames()) / sampleRate();
         return now;
     }
     if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
     return due;
-}
-
-void SdlAudioBackend::Mix(float* out, int frames) {
-    // A paced block's time is when it was due: the stream is the monotonic clock, however late
-    // the scheduler woke this thread.
-    const double due = paced_ ? Pace() : 0;
-    uint64_t applied;
-    {
-        std::lock_guard lock(inbox_);
-        work_.swap(pending_);
-        applied = pendingSequence_;
-    }
-    mixer_.Apply(work_);
-    work_.clear();
-    const double now = MonotonicSeconds();
-    const uint64_t frame = mixer_.renderedFrames();
-    {
-        std::lock_guard lock(traceLock_);
-        if (trace_.size() < traceCapacity_) trace_.push_back({now, frame, applied});
-    }
-    mixer_.Render(out, frames);
-    mixer_.Snapshot(voices_);
-    std::lock_guard lock(outbox_);
-    clock_.OnBlock(paced_ ? due : now, frame, frames, voices_);
-    applied_ = applied;
-}
-
-VoiceReading SdlAudioBackend::Query(uint32_t voice, double now) {
-    std::lock_guard lock(outbox_);
-    VoiceReading r = clock_.Read(voice, now);
-    r.applied = applied_;
-    return r;
-}
-
-void SdlAudioBackend::EnableTrace(size_t capacity) {
-    std::lock_guard lock(traceLock_);
-    trace_.clear();
-    trace_.reserve(capacity);
-    traceCapacity_ = capacity;
-}
-
-std::vector<SdlAudioBackend::TracePoint> SdlAudioBackend::TakeTrace() {
-    std::lock_guard lock(traceLock_);
-    traceCapacity_ = 0;
-    return std::move(trace_);
 }
 
 }  // namespace engine::audio

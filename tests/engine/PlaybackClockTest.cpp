@@ -169,3 +169,37 @@ TEST(PlaybackClock, VoiceChangesAreHeardOneLatencyLater) {
     }
     EXPECT_FALSE(readAt(25, 8).found) << "a voice the mixer does not have";
 }
+
+// A latency measured once the stream runs: a longer one holds the reading until the stream has
+// caught up with it, a shorter one moves it on; neither sends it back.
+TEST(PlaybackClock, ALatencyMeasuredLaterNeverSendsTheReadingBack) {
+    struct Case {
+        const char* name;
+        double latency;  // measured after two seconds, in place of one block
+    };
+    const Case cases[] = {{"longer", kBlock + 300.0}, {"shorter", kBlock - 300.0}, {"none reported", -5.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto callbacks = Callbacks(4.0, kRate, [](int) { return 0.0; });
+        PlaybackClock clock(kRate, kBlock);
+        size_t fed = 0;
+        double last = -1;
+        int backwards = 0;
+        for (double t = callbacks.front().time; t < callbacks.back().time; t += 0.001) {
+            while (fed < callbacks.size() && callbacks[fed].time <= t) {
+                clock.OnBlock(callbacks[fed].time, callbacks[fed].frame, kBlock, Playing(callbacks[fed].frame, kBlock));
+                ++fed;
+            }
+            if (t >= 3.0 && clock.latencyFrames() == kBlock) clock.SetLatency(c.latency);
+            const double heard = clock.HeardFrame(t);
+            if (heard < last) ++backwards;
+            last = heard;
+        }
+        EXPECT_EQ(backwards, 0);
+        const double latency = std::max(0.0, c.latency);
+        EXPECT_EQ(clock.latencyFrames(), latency);
+        // Long after the change the reading runs the new latency behind the stream.
+        const double end = callbacks.back().time;
+        EXPECT_NEAR(clock.HeardFrame(end), (end - 1.0) * kRate - latency, 1.0);
+    }
+}
