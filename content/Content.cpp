@@ -25,6 +25,7 @@
 #include "content/scenes/LauncherScene.h"
 #include "content/scenes/LeaderboardScene.h"
 #include "content/scenes/ModeSelectScene.h"
+#include "content/scenes/PebblonGameScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/ShootingGameScene.h"
 #include "content/scenes/ShootingSongListScene.h"
@@ -80,6 +81,7 @@ void RegisterAll() {
     RegisterGunPrefabs();
     RegisterShootingGameScene();
     RegisterShootingSongListScene();
+    RegisterPebblonGameScene();
     RegisterGameResultScene();
     RegisterChallengeScenes();
     RegisterSwitchTestScenes();

@@ -84,13 +84,6 @@ class DirectOpenPlayState : public engine::ComponentOf<DirectOpenPlayState> {
     }
 };
 
-void EnsurePlayState(game::GameMode mode) {
-    if (game::LevelController::ins) return;
-    auto* level = GameObject::Create("LevelController")->AddComponent<game::LevelController>();
-    level->songData = engine::Resources::Load<game::SongData>("SongData");
-    GameObject::Create("DirectOpen")->AddComponent<DirectOpenPlayState>()->mode = mode;
-}
-
 game::GameController* AddPlainMatch(GameObject* root) { return root->AddComponent<game::GameController>(); }
 game::GameController* AddNoteUpMatch(GameObject* root) { return root->AddComponent<game::DTUGameController>(); }
 game::GameController* AddTwoJondalMatch(GameObject* root) {
@@ -98,6 +91,13 @@ game::GameController* AddTwoJondalMatch(GameObject* root) {
 }
 
 }  // namespace
+
+void EnsurePlayState(game::GameMode mode) {
+    if (game::LevelController::ins) return;
+    auto* level = GameObject::Create("LevelController")->AddComponent<game::LevelController>();
+    level->songData = engine::Resources::Load<game::SongData>("SongData");
+    GameObject::Create("DirectOpen")->AddComponent<DirectOpenPlayState>()->mode = mode;
+}
 
 game::GameController* BuildMatchScene(MatchFactory addMatch, const MatchLayout& layout) {
     // Nothing of the scene shows before the match's set-up is done: the loading screen covers it,
@@ -140,7 +140,8 @@ game::GameController* BuildMatchScene(MatchFactory addMatch, const MatchLayout& 
     match.gDefaultTapArea = engine::Resources::LoadPrefab(NotePrefabPath("default", "tapArea"));
 
     GameObject* clockGo = GameObject::Create("MusicController");
-    auto* clock = clockGo->AddComponent<game::MusicController>();
+    game::MusicController* clock =
+        layout.addClock ? layout.addClock(clockGo) : clockGo->AddComponent<game::MusicController>();
     clock->musicPlayer = clockGo->AddComponent<game::MusicPlayer>();
     match.musicController = clock;
 
