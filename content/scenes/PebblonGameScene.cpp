@@ -42,6 +42,7 @@ constexpr Vector3 kCameraOffset{0.0f, 7.0f, -15.0f};
 constexpr float kCameraPitch = 14.0f;
 constexpr float kCameraFollowSeconds = 0.1f;
 // The floor under the road, as long as the platforms the road keeps active ahead of the ball.
+constexpr float kRoadAlpha = 0.6f;
 constexpr float kFloorWidth = 11.0f;
 constexpr float kFloorLength = game::LevelGenerator::kActiveDistance + 20.0f;
 
@@ -119,11 +120,14 @@ void PlaceGround(game::Player& ball) {
     quad->sortingOrder = -1;
     quad->sharedMaterial = HopPrefabs::SharedMaterial(HopPrefabs::kRoadStrip);
     quad->colorProperty = "_TintColor";
-    quad->color = engine::Color(1.0f, 1.0f, 1.0f, 0.8f);
+    // Darker than the strips, which lie on it in the same tint.
+    quad->color = engine::Color(0.45f, 0.45f, 0.5f, 1.0f);
 }
 
 game::GameTheme* PlaceTheme(const game::Player& ball) {
     auto* theme = GameObject::Create("GameTheme")->AddComponent<game::GameTheme>();
+    // The road reads over the bright stages when its tint is a little stronger than the default.
+    theme->roadAlpha = kRoadAlpha;
     if (auto road = HopPrefabs::SharedMaterial(HopPrefabs::kRoadStrip)) theme->roadShaderList.push_back(road);
     for (const char* prefab : {HopPrefabs::kPlatform, HopPrefabs::kMovingPlatform})
         if (auto m = HopPrefabs::SharedMaterial(prefab)) theme->platformShaderList.push_back(m);
