@@ -31,6 +31,7 @@
 #include "modes/hop/PebblonGameController.h"
 #include "modes/hop/PebblonGameManager.h"
 #include "modes/hop/PebblonMusicController.h"
+#include "modes/hop/Platform.h"
 #include "modes/hop/Player.h"
 #include "presentation/GameUI.h"
 #include "tests/e2e/EndToEndTest.h"
@@ -149,6 +150,37 @@ TEST_F(PebblonGameRunTest, LeftAloneTheBallLosesHealthAtEachMissedLandingUntilTh
     EXPECT_EQ(costly, misses) << "every missed landing costs health";
     EXPECT_LE(health->currentHealth, 0.0f);
     EXPECT_EQ(match->gameState, game::GameState::GAME_OVER);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+}
+
+// A pause and a revive put the ball back on the platform it last left; after the countdown that
+// follows, the run starts again from there.
+TEST_F(PebblonGameRunTest, TheBallRollsOnFromItsLastPlatformAfterAPauseAndAfterARevive) {
+    game::PebblonGameController* match = Open();
+    ASSERT_NE(match, nullptr);
+    game::Player* ball = Ball();
+    ASSERT_NE(ball, nullptr);
+    auto backOnItsPlatform = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const game::Platform* from = ball->fromPlatform.get();
+        ASSERT_NE(from, nullptr);
+        EXPECT_FALSE(ball->isMoving);
+        EXPECT_FLOAT_EQ(ball->transform()->position().z, from->transform()->position().z);
+        EXPECT_FLOAT_EQ(ball->jumpingPart->position().x, from->transform()->position().x);
+        EXPECT_TRUE(ball->jumpBody->isKinematic);
+        ASSERT_TRUE(StepUntil([&] { return match->gameState == game::GameState::PLAYING && ball->isMoving; }, 60 * 10))
+            << "rolling again after the countdown";
+    };
+    ASSERT_TRUE(StepUntil([&] { return match->missCount > 0; }, 60 * 30));
+    match->PauseGame();
+    ASSERT_EQ(match->gameState, game::GameState::PAUSE);
+    match->ResumeGame();
+    backOnItsPlatform("after a pause");
+
+    ASSERT_TRUE(StepUntil([&] { return ReviveOffered(*match); }, 60 * 60));
+    match->Revival(true);  // as the free revive does
+    backOnItsPlatform("after a revive");
+    EXPECT_GT(match->healthBar->currentHealth, 0.0f);
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
 }
 
