@@ -1,10 +1,16 @@
 #include "content/prefabs/HopPrefabs.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -40,6 +46,9 @@ constexpr float kLift = 0.02f;        // pictures lying on a quad sit this far a
 constexpr float kIconScale = 0.85f;   // a note head (1.4 units) inside the platform
 constexpr float kMovingRange = 3.0f;  // a moving platform sways this far either side of the road's middle
 constexpr float kRingSeconds = 0.8f;
+constexpr float kBallLook = 1.4f;     // the ball's picture is this many units across
+
+constexpr const char* kBody = "Body";  // a platform's look, which its animations scale
 
 // Pictures that lie on the road face up.
 constexpr Vector3 kFlat{90.0f, 0.0f, 0.0f};
@@ -100,9 +109,11 @@ void BuildBall(GameObject& root) {
     part->AddComponent<engine::SphereCollider>()->radius = 0.5f;
     part->AddComponent<engine::Rigidbody>()->isKinematic = true;
     player->jumpingPart = part->transform();
-    // The picture stands on the jumping part's point, so the ball sits on a platform it lands on.
+    // The picture stands on the jumping part's point, so the ball sits on a platform it lands on;
+    // it is drawn a little larger than the landing test's sphere, to read from the road camera.
     GameObject* look = Child("Look", part->transform(), HopPrefabs::kRoadLayer);
-    look->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+    look->transform()->SetLocalPosition({0.0f, 0.5f * kBallLook, 0.0f});
+    look->transform()->SetLocalScale({kBallLook, kBallLook, 1.0f});
     Picture(look, "UI/hop/ball", kBallOrder);
 
     GameObject* shadow = Child("Shadow", root.transform(), HopPrefabs::kRoadLayer);
@@ -123,12 +134,50 @@ void BuildBall(GameObject& root) {
     player->hitEffect = fx;
 }
 
+// One size pulse of the platform's look over `seconds`, through the scales given.
+std::shared_ptr<engine::AnimationClip> Pulse(const char* name, float seconds, std::initializer_list<float> scales) {
+    auto clip = engine::AnimationClip::Create(name, seconds, false);
+    std::vector<std::pair<float, Vector3>> keys;
+    const float step = seconds / static_cast<float>(scales.size() - 1);
+    float at = 0.0f;
+    for (float s : scales) {
+        keys.push_back({at, Vector3{s, 1.0f, s}});
+        at += step;
+    }
+    clip->AddVectorCurve(kBody, "Transform", "localScale", keys);
+    return clip;
+}
+
+// "Spawn" grows a newly laid platform, "Hit" and "Perfect" pulse it under the ball; the collider
+// on the platform itself keeps its size.
+std::shared_ptr<engine::AnimatorController> PlatformAnimations() {
+    auto controller = engine::AnimatorController::Create("HopPlatform");
+    controller->AddState("Idle", Pulse("Idle", 1.0f, {1.0f, 1.0f}));
+    controller->SetDefaultState("Idle");
+    const std::pair<const char*, std::shared_ptr<engine::AnimationClip>> pulses[] = {
+        {"Spawn", Pulse("Spawn", 0.25f, {0.0f, 1.1f, 1.0f})},
+        {"Hit", Pulse("Hit", 0.2f, {1.0f, 0.8f, 1.0f})},
+        {"Perfect", Pulse("Perfect", 0.3f, {1.0f, 1.3f, 1.0f})},
+    };
+    for (const auto& [trigger, clip] : pulses) {
+        controller->AddTrigger(trigger);
+        controller->AddState(trigger, clip);
+        controller->AddAnyStateTransition(trigger).If(trigger);
+        controller->AddTransition(trigger, "Idle").ExitTime(1.0f);
+    }
+    return controller;
+}
+
 void BuildPlatform(GameObject& root, const std::shared_ptr<engine::Material>& material) {
     root.layer = HopPrefabs::kPlatformLayer;
     auto* platform = root.AddComponent<game::Platform>();
     root.AddComponent<engine::BoxCollider>()->size = {HopPrefabs::kPlatformSize, 0.2f, HopPrefabs::kPlatformSize};
-    Quad(&root, {HopPrefabs::kPlatformSize, HopPrefabs::kPlatformSize}, kPlatformOrder, material);
-    GameObject* icon = Child("Icon", root.transform(), HopPrefabs::kPlatformLayer);
+    GameObject* body = Child(kBody, root.transform(), HopPrefabs::kPlatformLayer);
+    Quad(body, {HopPrefabs::kPlatformSize, HopPrefabs::kPlatformSize}, kPlatformOrder, material);
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(PlatformAnimations());
+    platform->anim = animator;
+    GameObject* icon = Child("Icon", body->transform(), HopPrefabs::kPlatformLayer);
     icon->transform()->SetLocalPosition({0.0f, kLift, 0.0f});
     icon->transform()->SetLocalEulerAngles(kFlat);
     icon->transform()->SetLocalScale({kIconScale, kIconScale, 1.0f});
@@ -175,7 +224,7 @@ void BuildLandingRing(GameObject& root) {
 
 std::shared_ptr<engine::Material> HopPrefabs::SharedMaterial(const char* prefab) {
     GameObject* go = engine::Resources::LoadPrefab(prefab);
-    const auto* quad = go ? go->GetComponent<engine::QuadRenderer>() : nullptr;
+    const auto* quad = go ? go->GetComponentInChildren<engine::QuadRenderer>(true) : nullptr;
     return quad ? quad->sharedMaterial : nullptr;
 }
 

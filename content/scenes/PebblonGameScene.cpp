@@ -38,8 +38,8 @@ constexpr int kHopLayers = kRoadLayers | (1 << HopPrefabs::kGroundLayer);
 
 // The road camera sits behind and above the ball, looking a little down the road, far enough back
 // that the five lanes fit the width of a portrait screen.
-constexpr Vector3 kCameraOffset{0.0f, 7.0f, -15.0f};
-constexpr float kCameraPitch = 14.0f;
+constexpr Vector3 kCameraOffset{0.0f, 11.0f, -12.0f};
+constexpr float kCameraPitch = 24.0f;
 constexpr float kCameraFollowSeconds = 0.1f;
 // The floor under the road, as long as the platforms the road keeps active ahead of the ball.
 constexpr float kRoadAlpha = 0.6f;
