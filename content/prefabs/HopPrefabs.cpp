@@ -174,9 +174,6 @@ void BuildPlatform(GameObject& root, const std::shared_ptr<engine::Material>& ma
     root.AddComponent<engine::BoxCollider>()->size = {HopPrefabs::kPlatformSize, 0.2f, HopPrefabs::kPlatformSize};
     GameObject* body = Child(kBody, root.transform(), HopPrefabs::kPlatformLayer);
     Quad(body, {HopPrefabs::kPlatformSize, HopPrefabs::kPlatformSize}, kPlatformOrder, material);
-    auto* animator = root.AddComponent<engine::Animator>();
-    animator->SetRuntimeAnimatorController(PlatformAnimations());
-    platform->anim = animator;
     GameObject* icon = Child("Icon", body->transform(), HopPrefabs::kPlatformLayer);
     icon->transform()->SetLocalPosition({0.0f, kLift, 0.0f});
     icon->transform()->SetLocalEulerAngles(kFlat);
@@ -191,8 +188,15 @@ std::shared_ptr<engine::Material> PlatformMaterial() {
     return m;
 }
 
-void BuildStaticPlatform(GameObject& root) { BuildPlatform(root, PlatformMaterial()); }
+void BuildStaticPlatform(GameObject& root) {
+    BuildPlatform(root, PlatformMaterial());
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(PlatformAnimations());
+    root.GetComponent<game::Platform>()->anim = animator;
+}
 
+// A moving platform shows itself by its sway and has no animations: its copies first come into
+// play at any time of a song, and an animator's first state takes room then.
 void BuildMovingPlatform(GameObject& root) {
     BuildPlatform(root, PlatformMaterial());
     root.tag = game::LevelGenerator::kMovingTag;

@@ -43,6 +43,9 @@ constexpr float kCameraPitch = 24.0f;
 constexpr float kCameraFollowSeconds = 0.1f;
 // The floor under the road, as long as the platforms the road keeps active ahead of the ball.
 constexpr float kRoadAlpha = 0.6f;
+// Rings live 0.8 s and landings come at most every 0.15 s (the road's smallest tile gap): the
+// pool holds as many as can be alive at once, so none is made during play.
+constexpr int kRings = 6;
 constexpr float kFloorWidth = 11.0f;
 constexpr float kFloorLength = game::LevelGenerator::kActiveDistance + 20.0f;
 
@@ -163,7 +166,7 @@ void PlaceRoad(game::PebblonGameController& match) {
     manager->levelGenerator = road;
     manager->musicController = clock;
     manager->gameController = &match;
-    manager->roundRingPool = MakePool("LandingRingPool", HopPrefabs::kLandingRing, 3);
+    manager->roundRingPool = MakePool("LandingRingPool", HopPrefabs::kLandingRing, kRings);
     manager->gameTheme = PlaceTheme(*ball);
     match.gameManager = manager;
 
