@@ -36,16 +36,16 @@ using engine::Vector3;
 constexpr int kRoadLayers = (1 << HopPrefabs::kPlatformLayer) | (1 << HopPrefabs::kRoadLayer);
 constexpr int kHopLayers = kRoadLayers | (1 << HopPrefabs::kGroundLayer);
 
-// The road camera sits behind and above the ball, looking a little down the road, far enough back
-// that the five lanes fit the width of a portrait screen.
+// The road camera sits behind and above the ball, looking down the road, far enough back that
+// the five lanes fit the width of a portrait screen and the ball comes low on it.
 constexpr Vector3 kCameraOffset{0.0f, 11.0f, -12.0f};
 constexpr float kCameraPitch = 24.0f;
 constexpr float kCameraFollowSeconds = 0.1f;
-// The floor under the road, as long as the platforms the road keeps active ahead of the ball.
 constexpr float kRoadAlpha = 0.6f;
 // Rings live 0.8 s and landings come at most every 0.15 s (the road's smallest tile gap): the
 // pool holds as many as can be alive at once, so none is made during play.
 constexpr int kRings = 6;
+// The floor under the road, as long as the platforms the road keeps active ahead of the ball.
 constexpr float kFloorWidth = 11.0f;
 constexpr float kFloorLength = game::LevelGenerator::kActiveDistance + 20.0f;
 
