@@ -30,6 +30,7 @@
 #include "content/scenes/LeaderboardScene.h"
 #include "content/scenes/ModeSelectScene.h"
 #include "content/scenes/PebblonSongListScene.h"
+#include "content/scenes/PebblonGameScene.h"
 #include "content/scenes/RenderTestScene.h"
 #include "content/scenes/ShootingGameScene.h"
 #include "content/scenes/ShootingSongListScene.h"
@@ -92,6 +93,7 @@ void RegisterAll() {
     RegisterShootingSongListScene();
     RegisterPebblonSongListScene();
     RegisterCharTestSimulatorScene();
+    RegisterPebblonGameScene();
     RegisterGameResultScene();
     RegisterChallengeScenes();
     RegisterSwitchTestScenes();

@@ -32,7 +32,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from demo_art import badges, characters, guns, lucky, notes, puzzle, shop, stages, ui  # noqa: E402
+from demo_art import badges, characters, guns, hop, lucky, notes, puzzle, shop, stages, ui  # noqa: E402
 from demo_art.doc import art_md  # noqa: E402
 from demo_art.output import Picture  # noqa: E402
 from demo_art.raster import Canvas, ink_bounds  # noqa: E402
@@ -113,13 +113,17 @@ def job_shop() -> list[Picture]:
     return shop.pictures()
 
 
+def job_hop() -> list[Picture]:
+    return hop.pictures()
+
+
 def draw_all(jobs: int) -> list[Picture]:
     plain = [(job_skin_lane, (skin, lane)) for skin in notes.SKINS for lane in range(4)]
     plain += [(job_skin_miss, (skin,)) for skin in notes.SKINS]
     plain += [(job_icons, (sid,)) for sid in SINGER_IDS]
     plain += [(job_stage, (name,)) for name in ("sunrise", "nightdrive")]
     plain += [(job_hud, ()), (job_panels, ()), (job_puzzle, ()), (job_badges, ()), (job_lucky, ())]
-    plain += [(job_guns, ()), (job_shop, ())]
+    plain += [(job_guns, ()), (job_shop, ()), (job_hop, ())]
     plain += [(job_screen, (which,)) for which in ("loading_1", "loading_2", "advert")]
     plain += [(job_tutorial, ())]
     frames = [(sid, anim, i) for sid in SINGER_IDS for anim, i in characters.frame_list(sid)]

@@ -59,19 +59,24 @@ game::GameController* AddNoteUpChallengeMatch(GameObject* root) {
     return root->AddComponent<game::DTUChallengeGameController>();
 }
 
+}  // namespace
+
 // A challenge match's scene: its mode's game scene, the run's judge and the goal's live line.
-void BuildChallengeMatchScene(MatchFactory addMatch, const MatchLayout& layout) {
+game::GameController* BuildChallengeMatchScene(MatchFactory addMatch, const MatchLayout& layout) {
     game::GameController* match = BuildMatchScene(addMatch, layout);
     GameObject::Create("ChallengeEventHandler")->AddComponent<game::ChallengeEventHandler>();
     game::GameUI* hud = match->gameUI.get();
-    if (!hud) return;
+    if (!hud) return match;
     RectTransform* line = ui::Rect("ChallengeLine", hud->transform(), kTop, {0, -275}, {660, 80});
     ui::Image(line, Color(0, 0, 0, 0.35f), false);
     auto* live = line->gameObject()->AddComponent<game::ChallengeGameLiveUpdate>();
     live->txtChallengeGameInformation = ui::Text(ui::Stretched("Text", line), "", 26);
     // The live line sits under the HUD's panels, which cover it when they open.
     line->SetAsFirstSibling();
+    return match;
 }
+
+namespace {
 
 void BuildGameChallenge() { BuildChallengeMatchScene(&AddChallengeMatch, {}); }
 void BuildGameChallengeDownToUp() { BuildChallengeMatchScene(&AddNoteUpChallengeMatch, NoteUpLayout()); }

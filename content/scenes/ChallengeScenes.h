@@ -9,8 +9,14 @@
 // panel, the ordinary game-over panel, and the road map view, hidden until a goal is passed there
 // by advert.
 
+#include "content/scenes/GameScene.h"
+
 namespace content {
 
 void RegisterChallengeScenes();
+
+// A challenge match's scene: its mode's game scene around the challenge match `addMatch` makes,
+// the run's judge (ChallengeEventHandler) and the goal's live line on the HUD; answers the match.
+game::GameController* BuildChallengeMatchScene(MatchFactory addMatch, const MatchLayout& layout);
 
 }  // namespace content

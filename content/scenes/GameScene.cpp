@@ -140,7 +140,8 @@ game::GameController* BuildMatchScene(MatchFactory addMatch, const MatchLayout& 
     match.gDefaultTapArea = engine::Resources::LoadPrefab(NotePrefabPath("default", "tapArea"));
 
     GameObject* clockGo = GameObject::Create("MusicController");
-    auto* clock = clockGo->AddComponent<game::MusicController>();
+    game::MusicController* clock =
+        layout.addClock ? layout.addClock(clockGo) : clockGo->AddComponent<game::MusicController>();
     clock->musicPlayer = clockGo->AddComponent<game::MusicPlayer>();
     match.musicController = clock;
 

@@ -9,6 +9,8 @@ class GameObject;
 }
 namespace game {
 class GameController;
+class MusicController;
+enum class GameMode;
 }
 
 namespace content {
@@ -43,13 +45,17 @@ constexpr float kUpperTapLineY = 3.8f;         // the note-up scene's line (the 
 constexpr float kTwoPlayerTapLineY = 4.2f;
 constexpr float kTwoPlayerRunDistance = 6.0f;
 
-// Where a match scene puts its note field; the mode scenes move the anchors and exit lines, and
-// the two-player scene takes its own HUD (none: the plain HUD).
+// Puts a mode's own song clock on the scene's "MusicController" object (none: the plain clock).
+using ClockFactory = game::MusicController* (*)(engine::GameObject* clockObject);
+
+// Where a match scene puts its note field; the mode scenes move the anchors and exit lines, the
+// two-player scene takes its own HUD (none: the plain HUD), and the ball-hop scene its own clock.
 struct MatchLayout {
     float laneAnchorY = kLaneAnchorY;
     float bottomY = kBottomTriggerY;
     float topY = kTopTriggerY;
     const char* hud = nullptr;
+    ClockFactory addClock = nullptr;
 };
 
 // Builds the game scene around the match controller that `addMatch` puts on the scene's
@@ -58,5 +64,9 @@ using MatchFactory = game::GameController* (*)(engine::GameObject* root);
 game::GameController* BuildMatchScene(MatchFactory addMatch, const MatchLayout& layout = {});
 // The note-up scene's layout: notes rise from anchors below the screen and leave above it.
 MatchLayout NoteUpLayout();
+// A mode's match scene opened on its own (a development run with --scene) has no play state: this
+// makes one over the catalogue that starts the demo song "demo-sunrise" on normal in `mode` before
+// the match starts. Nothing when a play state exists.
+void EnsurePlayState(game::GameMode mode);
 
 }  // namespace content

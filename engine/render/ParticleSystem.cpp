@@ -9,9 +9,22 @@
 
 namespace engine {
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
-    if (!withChildren || !gameObject()) return {this};
-    return gameObject()->GetComponentsInChildren<ParticleSystem>(true);
+namespace {
+
+void CollectFamily(const GameObject& go, std::vector<ParticleSystem*>& out) {
+    static std::vector<ParticleSystem*> own;  // each object's are appended before going down
+    go.GetComponents(own);
+    out.insert(out.end(), own.begin(), own.end());
+    for (Transform* child : go.transform()->children()) CollectFamily(*child->gameObject(), out);
+}
+
+}  // namespace
+
+const std::vector<ParticleSystem*>& ParticleSystem::Family(bool withChildren) {
+    family_.clear();
+    if (!withChildren || !gameObject()) family_.push_back(this);
+    else CollectFamily(*gameObject(), family_);
+    return family_;
 }
 
 void ParticleSystem::Play(bool withChildren) {

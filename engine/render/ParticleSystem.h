@@ -77,7 +77,10 @@ public:
 
 private:
     void EmitOne();
-    std::vector<ParticleSystem*> Family(bool withChildren);
+    // The systems a call acts on (this one, and with children those below it), in a list the
+    // system keeps, so an effect played at every hit allocates nothing once the list has its room.
+    const std::vector<ParticleSystem*>& Family(bool withChildren);
+    std::vector<ParticleSystem*> family_;
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool paused_ = false;

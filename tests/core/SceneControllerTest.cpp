@@ -163,8 +163,9 @@ TEST_F(SceneControllerTest, AnUnknownSceneLeavesNavigationFree) {
     StepSeconds(0.5);
     EXPECT_EQ(Active(), "To");
 
-    // The game scene of the mode in force is missing too (the ball-hop scene is not built yet):
-    // the entry gives up the same way.
+    // The game scene of the mode in force is missing too (no scene is registered any more): the
+    // entry gives up the same way.
+    engine::SceneManager::ClearRegistry();
     testing_support::MakeLevelController(testing_support::MakeCatalogue({{"a", 1}}));
     Step();
     game::LevelController::ins->gameMode = GameMode::PebblonFreePlay;

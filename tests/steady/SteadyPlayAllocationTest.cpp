@@ -19,7 +19,10 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "match/GameController.h"
+#include "modes/hop/Platform.h"
+#include "modes/hop/Player.h"
 #include "progression/lucky/LuckyItemController.h"
 #include "progression/lucky/LuckyItemManager.h"
 #include "progression/lucky/LuckyStarItem.h"
@@ -174,6 +177,46 @@ TEST_F(SteadyPlayAllocationTest, TheModesMatchesPlayedWithHitsAllocateNothingAft
         EXPECT_GT(steady.frames(), 60 * 20);
         EXPECT_EQ(steady.total(), 0) << steady.Report();
     }
+}
+
+// The ball-hop scene with the ball put over each target platform: every landing rated and
+// scored, rings from their pool, platforms laid and pulsing, the road camera following, the
+// opponent singing its tiles.
+TEST_F(SteadyPlayAllocationTest, TheBallHopSceneWithEveryLandingOnItsPlatformAllocatesNothingAfterItsFirstSeconds) {
+    game::GameController* m = OpenMatch("demo-sunrise", game::Difficulty::normal, game::GameMode::PebblonFreePlay);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(StepToPlaying());
+    engine::Ref<game::GameController> match(m);
+    engine::Ref<game::Player> ball(engine::FindObjectOfType<game::Player>());
+    ASSERT_TRUE(ball);
+    auto steer = [&ball] {
+        if (const game::Platform* target = ball ? ball->toPlatform.get() : nullptr) {
+            ball->isDragging = false;
+            ball->sideOffset = target->transform()->position().x;
+        }
+    };
+    // The ball's first landing comes late (the song's first tile of its side is 10 s in), and the
+    // first landings are the warm-up here: they take the room of the rings' pool, the hit burst's
+    // particles and the platforms' animation bindings.
+    constexpr int kWarmUpLandings = 8;
+    double played = 0;
+    FrameAllocations steady;
+    int landedBefore = -1;
+    for (int frame = 0; frame < 60 * 42 && match && match->gameState == GameState::PLAYING; ++frame) {
+        steer();
+        if (played < kWarmUpSeconds || match->perfectCount < kWarmUpLandings) {
+            Step();
+        } else {
+            if (landedBefore < 0) landedBefore = match->perfectCount;
+            steady.Count(frame, [this] { Step(); });
+        }
+        played += engine::Time::unscaledDeltaTime;
+    }
+    ASSERT_TRUE(match);
+    EXPECT_GT(match->perfectCount - landedBefore, 20) << "the frames counted hold landings";
+    EXPECT_EQ(match->missCount, 0);
+    EXPECT_GT(steady.frames(), 60 * 15);
+    EXPECT_EQ(steady.total(), 0) << steady.Report();
 }
 
 // A chart with rows out of time order (left out, with one warning for the whole chart) and notes

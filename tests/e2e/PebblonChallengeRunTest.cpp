@@ -1,0 +1,122 @@
+// The ball-hop challenge match ("GameChallengePebblon") on "Sunrise Run" with a "No miss" goal, as
+// the goal detail's Play starts it: left alone the ball lands beside a platform and the goal
+// breaks in the middle of the song; a ball put over each target platform before it comes down
+// meets the goal at the end.
+
+#include <gtest/gtest.h>
+
+#include "core/DataTransaction.h"
+#include "core/LevelController.h"
+#include "core/SceneController.h"
+#include "core/SongData.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "modes/hop/PebblonChallengeGameController.h"
+#include "modes/hop/Platform.h"
+#include "modes/hop/Player.h"
+#include "progression/challenge/BaseChallenge.h"
+#include "tests/e2e/EndToEndTest.h"
+#include "tests/support/ChallengeFixtures.h"
+#include "tests/support/SongFixtures.h"
+
+namespace {
+
+using game::GameMode;
+using game::SceneController;
+
+class PebblonChallengeRunTest : public testing_support::EndToEndTest {
+protected:
+    void TearDown() override {
+        game::BaseChallenge::ResetPlaying();
+        EndToEndTest::TearDown();
+    }
+
+    // The challenge's start as the goal detail makes it, then its game scene; answers the match
+    // once it plays.
+    game::PebblonChallengeGameController* Start() {
+        Restart();
+        game::LevelController* level =
+            testing_support::MakeLevelController(engine::Resources::Load<game::SongData>("SongData"));
+        Step();
+        map.Add("warm-up");
+        map["warm-up"]->challengeAchievements = {testing_support::MissGoal("no-miss", "demo-sunrise")};
+        map["warm-up"]->SetPlaying(map["warm-up"]->challengeAchievements.front());
+        level->gameModeChallenge = GameMode::PebblonFreePlay;
+        level->gameDifficultMode = game::Difficulty::normal;
+        level->StartGame(GameMode::Challenge, "demo-sunrise", false);
+        engine::SceneManager::LoadScene(game::LevelController::GetSceneGameName());
+        if (!StepUntilPlaying()) return nullptr;
+        return dynamic_cast<game::PebblonChallengeGameController*>(Match());
+    }
+
+    // Puts the ball over its target platform, where it is now, as a finger dragging it there would
+    // (the drag itself is left out: the ball follows no pointer while it is not dragged).
+    static void SteerOntoTarget() {
+        engine::GameObject* go = engine::GameObject::Find("Ball");
+        game::Player* ball = go ? go->GetComponent<game::Player>() : nullptr;
+        const game::Platform* target = ball ? ball->toPlatform.get() : nullptr;
+        if (!target) return;
+        ball->isDragging = false;
+        ball->sideOffset = target->transform()->position().x;
+    }
+
+    testing_support::ChallengeMap map;
+};
+
+TEST_F(PebblonChallengeRunTest, LeftAloneTheGoalBreaksMidSong) {
+    game::PebblonChallengeGameController* match = Start();
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, SceneController::SCENE_GAME_CHALLENGE_PEBBLON);
+    EXPECT_EQ(game::LevelController::ins->gameMode, GameMode::Challenge);
+    ASSERT_NE(match->ball(), nullptr) << "the challenge scene has the ball-hop road";
+    float brokeAt = 0.0f;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (game::GameController* m = Match()) brokeAt = m->currentTimeMusic;
+            return ActiveScene() == SceneController::SCENE_CHALLENGE_GAME_RESULT;
+        },
+        60 * 60));
+    Step(3);
+    EXPECT_EQ(game::DataTransaction::Instance()->gameResult, game::GameResultKind::CHALLENGE_BROKEN);
+    EXPECT_LT(brokeAt, 30.0f) << "broken in the middle of the song";
+    EXPECT_EQ(logs->CountContaining("Broke Challenge!!!"), 1);
+    EXPECT_FALSE(game::DataTransaction::Instance()->challengeGoalPassed);
+}
+
+TEST_F(PebblonChallengeRunTest, ABallLandingOnEveryPlatformMeetsTheGoalAtTheEnd) {
+    game::PebblonChallengeGameController* match = Start();
+    ASSERT_NE(match, nullptr);
+    int perfect = 0, others = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            SteerOntoTarget();
+            if (const game::GameController* m = Match()) {
+                perfect = m->perfectCount;
+                others = m->goodCount + m->coolCount + m->badCount + m->missCount;
+            }
+            return ActiveScene() == SceneController::SCENE_CHALLENGE_GAME_RESULT;
+        },
+        60 * 90));
+    Step(3);
+    game::DataTransaction* handover = game::DataTransaction::Instance();
+    EXPECT_EQ(handover->gameResult, game::GameResultKind::WIN);
+    EXPECT_GT(perfect, 20) << "a ball put over its platform comes down on its mark";
+    EXPECT_EQ(others, 0);
+    EXPECT_TRUE(handover->challengeGoalPassed);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ChallengeStorage_GetOver_warm-up_no-miss", 0), 1);
+    EXPECT_EQ(logs->CountContaining("Broke Challenge!!!"), 0);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(PebblonChallengeRunTest, AReplayPreloadsTheBallHopChallenge) {
+    game::PebblonChallengeGameController* match = Start();
+    ASSERT_NE(match, nullptr);
+    match->StartLoadNextLevel();
+    ASSERT_TRUE(match->pendingSceneLoad);
+    EXPECT_EQ(match->pendingSceneLoad->sceneName, SceneController::SCENE_GAME_CHALLENGE_PEBBLON);
+}
+
+}  // namespace
