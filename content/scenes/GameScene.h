@@ -30,10 +30,6 @@ namespace content {
 // headless run of it plays the song's notes from spawn to the tap line.
 void RegisterGameScene();
 
-// A mode's match scene opened on its own (a development run with --scene) has no play state: this
-// makes one over the catalogue that starts the demo song in `mode` before the match starts.
-void EnsurePlayState(game::GameMode mode);
-
 // Where the scene puts things, in world units.
 constexpr float kLaneRunDistance = 10.0f;                      // from a lane anchor down to the tap line
 constexpr float kLaneAnchorY = kTapLineY + kLaneRunDistance;  // above the screen
