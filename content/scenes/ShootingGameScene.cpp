@@ -2,10 +2,7 @@
 
 #include "content/scenes/GameScene.h"
 #include "core/GameMode.h"
-#include "core/LevelController.h"
 #include "core/SceneNames.h"
-#include "core/SongData.h"
-#include "engine/Resources.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "modes/shooting/ShootingChallengeGameController.h"
@@ -14,27 +11,6 @@
 
 namespace content {
 namespace {
-
-constexpr const char* kDirectOpenSong = "demo-sunrise";
-
-// The scene opened on its own (a development run with --scene) has no play state: it makes one
-// over the catalogue and starts the demo song in the shooting mode before the match starts.
-class ShootingDirectOpen : public engine::ComponentOf<ShootingDirectOpen> {
-  public:
-    void Start() override {
-        game::LevelController* level = game::LevelController::ins.get();
-        if (!level) return;
-        level->gameDifficultMode = game::Difficulty::normal;
-        level->StartGame(game::GameMode::FreePlayShottingGame, kDirectOpenSong, false);
-    }
-};
-
-void EnsurePlayState() {
-    if (game::LevelController::ins) return;
-    auto* level = engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
-    level->songData = engine::Resources::Load<game::SongData>("SongData");
-    engine::GameObject::Create("DirectOpen")->AddComponent<ShootingDirectOpen>();
-}
 
 template <class Match>
 game::GameController* AddMatch(engine::GameObject* root) {
@@ -47,7 +23,7 @@ void PlaceGunContainer(game::GameController* match) {
 }
 
 void BuildShootingGame() {
-    EnsurePlayState();
+    EnsurePlayState(game::GameMode::FreePlayShottingGame);
     PlaceGunContainer(BuildMatchScene(&AddMatch<game::ShottingGameController>));
 }
 
