@@ -28,7 +28,7 @@ long g_blocks = 0;
 
 #if TAPLINE_OBJECT_ARENA
 
-constexpr std::size_t kGranule = 16;          // every block's alignment and size step
+constexpr std::size_t kGranule = 64;          // a cache line: every block's alignment and size step
 constexpr std::size_t kLargest = 4096;        // larger blocks come from the general heap
 constexpr std::size_t kChunk = 2u << 20;      // one huge page
 constexpr std::size_t kClasses = kLargest / kGranule;
@@ -106,8 +106,10 @@ void Free(void* block, std::size_t size) noexcept {
         a.free[c] = b;
         return;
     }
+#else
+    (void)size;
 #endif
-    ::operator delete(block, size);
+    ::operator delete(block);
 }
 
 long BlocksHandedOut() { return g_blocks; }

@@ -1,5 +1,6 @@
-// The object arena: objects and components made together lie side by side, a freed block serves
-// the next object of its size, and no two live blocks overlap, whatever mix of sizes comes and goes.
+// The object arena: objects and components made together lie side by side, each from the start of
+// a cache line; a freed block serves the next object of its size, and no two live blocks overlap,
+// whatever mix of sizes comes and goes.
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,11 @@ TEST_F(ObjectArenaTest, ComponentsAddedTogetherLieSideBySide) {
     GameObject* go = GameObject::Create("note");
     auto* first = go->AddComponent<First>();
     auto* second = go->AddComponent<Second>();
-    const auto gap = reinterpret_cast<uintptr_t>(second) - reinterpret_cast<uintptr_t>(first);
-    EXPECT_EQ(gap, (sizeof(First) + 15) / 16 * 16);
+    const auto at = reinterpret_cast<uintptr_t>(first);
+    const auto gap = reinterpret_cast<uintptr_t>(second) - at;
+    EXPECT_GE(gap, sizeof(First));
+    EXPECT_LT(gap, sizeof(First) + 64);
+    EXPECT_EQ(at % 64, 0u) << "a block starts a cache line, so its first fields share one";
 }
 
 TEST_F(ObjectArenaTest, FreedBlocksServeLaterObjectsWithoutOverlap) {
