@@ -13,6 +13,7 @@
 #include "core/LevelController.h"
 #include "engine/Json.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "match/GameController.h"
 #include "platform/Haptics.h"
 #include "presentation/PreGameOverController.h"
@@ -129,6 +130,7 @@ void BoxBase::initBox(int id, int sectionNum, float noteSpeed, float length, eng
 
     // At the next fixed step the touch state is cleared once more and the head shown (FixedUpdate).
     settlePending_ = true;
+    engine::World::SetFixedStepWanted(this, true);
 
     ApplyLaneSprites();
     GameController* match = gameController.get();
@@ -267,6 +269,8 @@ void BoxBase::SetScaleBoxForLongNote(float size) {
 // --- Per frame ----------------------------------------------------------------------------------
 
 void BoxBase::FixedUpdate() {
+    // Nothing more to do here until the next spawn, so the fixed steps pass the note by till then.
+    engine::World::SetFixedStepWanted(this, false);
     if (!settlePending_) return;
     settlePending_ = false;
     isTouchEnded = isTouched = canTouchLong = false;

@@ -67,18 +67,38 @@ class BoxBase : public engine::ComponentOf<BoxBase> {
     // A note this long or longer is held.
     static constexpr float LONG_NOTE_SIZE = 2.8f;
 
+    // What the per-frame passes read of every note (its own step and fixed step, the match's hit
+    // tests and scans) comes first, beside the component's own fields, so that a pass over a few
+    // thousand notes reads one or two cache lines of each instead of five.
+    engine::Ref<GameController> gameController;
+    float sizeY = 0.0f;  // world height: a box, or the hold's length for a long note
+    float startTouchPositionY = 0.0f;  // world y when pressed; the hold is measured from it
+    int lane = 0;
+    int priorityCheckTouch = 10;  // lower goes first among the notes under one finger
+    bool isTouched = false;  // pressed (or touched by itself, an opponent's note)
+    bool isTouchEnded = false;  // the press is over: at once for a short note, on release for a long one
+    bool canTouchLong = false;  // a pressed long note whose hold is under way
+    bool isBoxTouchFail = false;  // stops the note's own checks; nothing sets it yet
+    bool isTriggerMissed = false;  // has passed the tap area; unpressed, that was its miss
+    bool hasExitedBottom = false;  // has passed the trigger line below the screen
+    bool isMustTouch = true;  // passing it unpressed is a miss
+    bool isMustTouchExactly = false;  // only a press on the note counts, not one near it
+    bool isOpponent = false;
+    bool isNoteDownToUp = false;  // rises towards the upper tap line
+    bool ignoreTouch = false;  // presses pass through it (a hidden player note)
+    bool isShowNote = true;  // drawn; a hidden player note ignores touches too
+
+  private:
+    bool settlePending_ = false;  // the next fixed step clears the touch state and shows the head
+
+  public:
     using SpriteArray = std::vector<std::shared_ptr<engine::Sprite>>;
     SpriteArray iconSpriteList, iconSpriteListOpponent;  // head pictures by lane: the player's, the opponent's
     SpriteArray lineSpriteList, lineSpriteListOpponent;  // hold-line pictures by lane
     SpriteArray lineEndSpriteList, lineEndSpriteListOpponent;  // end-cap pictures by lane
     int boxID = 0;  // the spawn's place among the chart's notes (1: the first); tells notes apart
     int num = 0;  // the section's `num`, as the chart gives it
-    bool isTouched = false;  // pressed (or touched by itself, an opponent's note)
     float speed = 0.0f;  // the chart segment's speed; the container's scroll moves the note
-    bool canTouchLong = false;  // a pressed long note whose hold is under way
-    float sizeY = 0.0f;  // world height: a box, or the hold's length for a long note
-    bool isBoxTouchFail = false;  // stops the note's own checks; nothing sets it yet
-    float startTouchPositionY = 0.0f;  // world y when pressed; the hold is measured from it
     std::string noteTag;  // the section's tag without its quotes; empty for a plain note
     float noteStartTime = 0.0f;  // chart seconds
     int noteId = -1;  // the section's note id after the stage's mapping
@@ -90,28 +110,16 @@ class BoxBase : public engine::ComponentOf<BoxBase> {
     engine::Ref<engine::Text> scoreText;  // a score text from the match's boxNumPool, if one is shown
     engine::Ref<engine::SpriteRenderer> icon, line, lineEnd, lineClone, lineCloneEnd;  // head, line, cap, held copies
     bool isLastBox = false;  // the chart's last note
-    engine::Ref<GameController> gameController;
     // Owned by the match; used only while `gameController` lives.
     ObjectPool* pool = nullptr;
     float holdLength = 0.0f;  // world units held so far
-    bool isTouchEnded = false;  // the press is over: at once for a short note, on release for a long one
-    bool hasExitedBottom = false;  // has passed the trigger line below the screen
     bool isTriggerPerfect = false;  // has reached the tap line; the match has seen it once
-    bool isTriggerMissed = false;  // has passed the tap area; unpressed, that was its miss
     bool isJudged = false;  // its press has been rated
     RatingKind rating = RatingKind::BAD;
-    int lane = 0;
-    bool isOpponent = false;
     BoxLink nextBox, previousBox;  // the neighbours in spawn order
-    bool isShowNote = true;  // drawn; a hidden player note ignores touches too
     int animIndex = 0;  // the singers' animation and hit-effect colour: the note id
-    bool isMustTouch = true;  // passing it unpressed is a miss
     float lastHoldEffectAt = 0.0f;  // hold length at the last hit effect while held
-    bool isMustTouchExactly = false;  // only a press on the note counts, not one near it
     engine::Ref<engine::GameObject> touchEffTemplate;  // its own hit effect; none: the stage's or the match's
-    int priorityCheckTouch = 10;  // lower goes first among the notes under one finger
-    bool isNoteDownToUp = false;  // rises towards the upper tap line
-    bool ignoreTouch = false;  // presses pass through it (a hidden player note)
     int touchIndex = -1;  // -1 at every spawn; no finger is recorded on it yet
 
     void setInfo(GameController* controller, ObjectPool* ownPool);
@@ -166,7 +174,6 @@ class BoxBase : public engine::ComponentOf<BoxBase> {
     void PlaceEndCap(engine::SpriteRenderer* cap, engine::SpriteRenderer* ofLine, float lineScaleY);
 
     uint64_t spawnSerial_ = 0;
-    bool settlePending_ = false;  // the next fixed step clears the touch state and shows the head
 };
 
 }  // namespace game

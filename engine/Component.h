@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "engine/ComponentType.h"
+#include "engine/ObjectArena.h"
 #include "engine/Object.h"
 #include "engine/Operations.h"
 #include "engine/Ref.h"
@@ -26,6 +27,10 @@ public:
     Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override;
+
+    // Components live beside their object's other blocks (see ObjectArena).
+    static void* operator new(std::size_t size) { return ObjectArena::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ObjectArena::Free(block, size); }
 
     GameObject* gameObject() const { return gameObject_; }
     // Kept beside the object so that the per-frame passes over every note's renderers and checks

@@ -18,6 +18,10 @@ public:
     // under a parent. The engine owns it; hold it through Ref<GameObject> across frames.
     static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
 
+    // Objects live beside their components (see ObjectArena).
+    static void* operator new(std::size_t size) { return ObjectArena::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ObjectArena::Free(block, size); }
+
     // What every frame reads of each object (its layer, activity and scene) comes before its name
     // and tag, so that it shares a cache line with the object's start.
     int layer = 0;

@@ -92,15 +92,19 @@ private:
     friend class GameObject;
     friend class World;
     // What a read of the world matrix checks and keeps (see below) comes first, beside the
-    // component's own fields, so that the per-frame passes over many transforms touch few lines.
+    // component's own fields, so that the per-frame passes over many transforms touch few lines:
+    // with the component's 72 bytes and a block that starts a cache line (see ObjectArena), the
+    // stamps, the parent link and the local position fill the second line and each matrix a line
+    // of its own, so a transform read only as a parent costs two lines, not three.
     mutable uint64_t worldMatrixEpoch_ = 0;  // the world count it was last found current at
     mutable uint64_t worldMatrixAt_ = 0;     // the world count it was computed at (0: never)
     uint64_t poseStamp_ = 0;                 // the world count of its last pose or link change
     Transform* parent_ = nullptr;            // engine-maintained; cleared when either side goes
+    Vector3 localPosition_{};
     mutable bool localMatrixValid_ = false;
+    uint64_t structureStamp_ = 0;
     mutable Matrix4x4 worldMatrix_;
     mutable Matrix4x4 localMatrix_;
-    Vector3 localPosition_{};
     // Poses are read far more often than they change (every note's checks and the drawing read
     // them each frame), so a transform keeps what it derives from them: the rotation of its
     // angles and its local matrix until its own pose changes, its world matrix until its own pose
@@ -137,7 +141,6 @@ private:
     const Matrix4x4& RefreshWorldMatrix() const;
     static inline uint64_t worldEpoch_ = 1;
     static inline uint64_t structureCount_ = 1;
-    uint64_t structureStamp_ = 0;
 
     Vector3 localEuler_{};
     Quaternion localRotation_ = Quaternion::Euler({});

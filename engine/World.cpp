@@ -26,6 +26,7 @@ struct WorldState {
     // Per frame phase, the live components whose type overrides that phase's hook, and the ones
     // not yet started; each in creation order, null where gone, compacted with `components`.
     std::vector<Component*> phase[3];
+    std::vector<bool> fixedWanted;  // beside phase[kFixedPhase]: false where a fixed step is not wanted
     std::vector<Component*> unstarted;
     std::vector<ObjectHandle> pendingAwake;  // created inside a construction scope
     std::vector<ObjectHandle> pendingDestroy;
@@ -59,16 +60,20 @@ void RemoveFrom(std::vector<Component*>& list, int& slot, const Component* c) {
     slot = -1;
 }
 
-// Drops the null entries, keeping the order, and tells each kept component its new place.
+// Drops the null entries, keeping the order, and tells each kept component its new place; a list
+// of flags beside the list, if given, keeps each flag with its component.
 template <class SlotOf>
-void CompactList(std::vector<Component*>& list, SlotOf slotOf) {
+void CompactList(std::vector<Component*>& list, SlotOf slotOf, std::vector<bool>* flags = nullptr) {
     size_t live = 0;
-    for (Component* c : list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c) continue;
         slotOf(c) = static_cast<int>(live);
+        if (flags) (*flags)[live] = (*flags)[i];
         list[live++] = c;
     }
     list.resize(live);
+    if (flags) flags->resize(live);
 }
 
 class Recorder : public detail::CloneRecorder {
@@ -120,6 +125,7 @@ void World::OnAttached(Component* c) {
     const unsigned hooks = c->PhaseHooks();
     for (int p = 0; p < 3; ++p)
         if (hooks & kPhaseHookBits[p]) AddTo(W().phase[p], c->phaseSlot_[p], c);
+    if (hooks & kPhaseHookBits[kFixedPhase]) W().fixedWanted.push_back(true);
     if (!c->started_) AddTo(W().unstarted, c->startSlot_, c);
     if (W().constructionDepth > 0) {
         W().pendingAwake.push_back(c->handle());
@@ -354,6 +360,7 @@ void World::DestroyEverything() {
     W().objects.clear();
     W().components.clear();
     for (auto& list : W().phase) list.clear();
+    W().fixedWanted.clear();
     W().unstarted.clear();
     ComponentIndex::Clear();
     W().activeScene = 2;
@@ -539,7 +546,9 @@ void World::Compact() {
     ComponentIndex::OnCompacting(comps, newSlot);
     comps.erase(std::remove(comps.begin(), comps.end(), nullptr), comps.end());
     for (size_t i = 0; i < comps.size(); ++i) comps[i]->dispatchIndex_ = static_cast<int>(i);
-    for (int p = 0; p < 3; ++p) CompactList(W().phase[p], [p](Component* c) -> int& { return c->phaseSlot_[p]; });
+    for (int p = 0; p < 3; ++p)
+        CompactList(W().phase[p], [p](Component* c) -> int& { return c->phaseSlot_[p]; },
+                    p == kFixedPhase ? &W().fixedWanted : nullptr);
     CompactList(W().unstarted, [](Component* c) -> int& { return c->startSlot_; });
 }
 
@@ -553,9 +562,17 @@ bool Runs(const Component* c) {
 
 void World::RunFixedUpdate() {
     const auto& due = W().phase[kFixedPhase];
+    const auto& wanted = W().fixedWanted;
     const size_t n = due.size();
-    for (size_t i = 0; i < n && i < due.size(); ++i)
+    for (size_t i = 0; i < n && i < due.size(); ++i) {
+        if (!wanted[i]) continue;
         if (Component* c = due[i]; Runs(c) && c->started_) c->FixedUpdate();
+    }
+}
+
+void World::SetFixedStepWanted(Component* c, bool wanted) {
+    const int slot = c ? c->phaseSlot_[kFixedPhase] : -1;
+    if (slot >= 0 && static_cast<size_t>(slot) < W().fixedWanted.size()) W().fixedWanted[static_cast<size_t>(slot)] = wanted;
 }
 
 void World::RunUpdate() {

@@ -26,6 +26,11 @@ public:
 
     // Frame phases.
     static void RunFixedUpdate();
+    // A component whose fixed step has nothing to do until something of its own changes says so,
+    // and the fixed steps pass it by without reading it (a pooled note between spawns: a pass
+    // that reads thousands of idle notes costs more than their work). It keeps its place in the
+    // fixed steps' order and says so again when it has work; every component starts wanting them.
+    static void SetFixedStepWanted(Component* c, bool wanted);
     static void RunUpdate();
     static void RunLateUpdate();
     static void FlushDestroys();

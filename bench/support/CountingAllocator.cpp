@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/ObjectArena.h"
+
 namespace {
 std::atomic<long> g_allocations{0};
 
@@ -13,7 +15,10 @@ void* Allocate(std::size_t size) noexcept {
 }
 }  // namespace
 
-long bench::AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+// Objects and components come from the engine's own chunks, which count as the heap.
+long bench::AllocationCount() {
+    return g_allocations.load(std::memory_order_relaxed) + engine::ObjectArena::BlocksHandedOut();
+}
 
 // Every plain form is replaced, so what one of them hands out the matching delete frees (a
 // sanitizer checks that new and delete pair up, and its own forms would not pair with these).

@@ -5,7 +5,8 @@
 
 namespace bench {
 
-// Allocations made through operator new so far in this process.
+// Allocations made through operator new so far in this process, with the blocks of scene objects
+// and components the engine's object arena handed out.
 long AllocationCount();
 
 }  // namespace bench

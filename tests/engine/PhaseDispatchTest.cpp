@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,38 @@ TEST_F(PhaseDispatchTest, AComponentThatWasInactiveStartsWhenItFirstRuns) {
     go->SetActive(true);
     EXPECT_EQ(StepJournal(), (std::vector<std::string>{"x:Start", "x:Update", "y:Update"}));
     EXPECT_EQ(StepJournal(), (std::vector<std::string>{"x:Update", "y:Update"}));
+}
+
+class OnlyFixed : public ComponentOf<OnlyFixed>, public Named {
+public:
+    void FixedUpdate() override { Journal().push_back(label); }
+};
+
+// A component that wants no fixed steps is passed by; one that wants them again runs in its old
+// turn, and each keeps its wish when a removal before it moves it down the list.
+TEST_F(PhaseDispatchTest, FixedStepsPassByWhatWantsNoneAndKeepTheOrder) {
+    std::vector<GameObject*> objects;
+    std::vector<OnlyFixed*> fixed;
+    for (int i = 0; i < 5; ++i) {
+        objects.push_back(GameObject::Create("f" + std::to_string(i)));
+        fixed.push_back(Add<OnlyFixed>(objects.back(), std::to_string(i)));
+    }
+    auto fixedTurns = [this] {  // the order of one fixed step (a frame may run several)
+        Journal().clear();
+        StepSeconds(0.1);
+        std::vector<std::string> order;
+        for (const std::string& label : Journal())
+            if (std::find(order.begin(), order.end(), label) == order.end()) order.push_back(label);
+        return order;
+    };
+    Step();
+    World::SetFixedStepWanted(fixed[1], false);
+    World::SetFixedStepWanted(fixed[3], false);
+    EXPECT_EQ(fixedTurns(), (std::vector<std::string>{"0", "2", "4"}));
+    Destroy(objects[0]);
+    Step();  // removed, and the list compacted, at the end of this frame
+    World::SetFixedStepWanted(fixed[3], true);
+    EXPECT_EQ(fixedTurns(), (std::vector<std::string>{"2", "3", "4"}));
 }
 
 TEST_F(PhaseDispatchTest, ClonesJoinThePhasesOfTheirType) {
