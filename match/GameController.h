@@ -366,6 +366,9 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     void PlayBoxTouchedEffectTextByState(RatingKind rating);
     // A rating text from the pool, or a new copy of the stage's template; none without a template.
     virtual TextScoreBonusEffect* TakeRatingText();
+    // A new copy of the stage's rating-text template (the scene's when the stage has none) under
+    // `parent`, registered with the pool and not yet placed; none without a template.
+    TextScoreBonusEffect* NewRatingText(engine::Transform* parent);
     int GetScoreTouchedBonus(RatingKind rating) const;
     void AddScore(int points);
     virtual void updateScore(int value);
@@ -450,6 +453,9 @@ class GameController : public engine::ComponentOf<GameController, SceneControlle
     // The camera stays put: the stage root (`background`) moves under it so that the framed point
     // comes to x = 0.
     virtual void FocusCharacter(Character* character);
+    // The x the camera frames a singer at: its focus point's when it has one, else the side of it
+    // that faces the other singer.
+    float FocusX(Character& character) const;
     virtual void CheckFocusCharacterChange(BoxBase* box);
     virtual void OnBoxTriggerPrefectLine(BoxBase* box);
     void LockFocusCharacter();

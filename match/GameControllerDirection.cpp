@@ -75,23 +75,25 @@ void GameController::FocusCharacter(Character* character) {
     }
     focusedCharacter = character;
     if (!stageRoot) return;
-    MapData* stage = mapData.get();
+    const float x = FocusX(*character);
+    const engine::Transform* focus = character->GetFocusTransform();
+    const float y = focus ? focus->position().y : 0.0f;
+    const engine::Vector3 at = stageRoot->position();
+    engine::tween::Move(stageRoot, {at.x - x, y == 0.0f ? 0.0f : at.y - y, 0.0f}, kCameraMoveSeconds);
+}
+
+float GameController::FocusX(Character& character) const {
+    if (const engine::Transform* focus = character.GetFocusTransform()) return focus->position().x;
+    const MapData* stage = mapData.get();
     Character* player = stage ? stage->myPlayer.get() : nullptr;
     Character* opponent = stage ? stage->opPlayer.get() : nullptr;
     // The edge that faces the other singer.
     bool rightOfOther = false;
     if (player && opponent) {
         const float px = player->GetCenterPosition().x, ox = opponent->GetCenterPosition().x;
-        rightOfOther = (character == player && px > ox) || (character == opponent && ox > px);
+        rightOfOther = (&character == player && px > ox) || (&character == opponent && ox > px);
     }
-    float x = (rightOfOther ? character->GetLeftPosition() : character->GetRightPosition()).x;
-    float y = 0.0f;
-    if (engine::Transform* focus = character->GetFocusTransform()) {
-        x = focus->position().x;
-        y = focus->position().y;
-    }
-    const engine::Vector3 at = stageRoot->position();
-    engine::tween::Move(stageRoot, {at.x - x, y == 0.0f ? 0.0f : at.y - y, 0.0f}, kCameraMoveSeconds);
+    return (rightOfOther ? character.GetLeftPosition() : character.GetRightPosition()).x;
 }
 
 void GameController::OnBoxTriggerPrefectLine(BoxBase* box) {

@@ -88,6 +88,16 @@ std::string GameController::OffsetText(float seconds) {
 
 TextScoreBonusEffect* GameController::TakeRatingText() {
     if (engine::GameObject* free = textTouchEffPool.Get()) return free->GetComponent<TextScoreBonusEffect>();
+    engine::GameObject* parent = worldGame.get();
+    TextScoreBonusEffect* effect = NewRatingText(parent ? parent->transform() : nullptr);
+    if (!effect) return nullptr;
+    engine::Transform* t = effect->transform();
+    t->SetPosition(kRatingTextPosition);
+    t->SetLocalScale({kRatingTextScale, kRatingTextScale, kRatingTextScale});
+    return effect;
+}
+
+TextScoreBonusEffect* GameController::NewRatingText(engine::Transform* parent) {
     MapData* stage = mapData.get();
     engine::Component* source = stage && stage->textScoreBonusEffect ? stage->textScoreBonusEffect.get()
                                                                      : defaultTextScoreBonusEffect.get();
@@ -97,9 +107,7 @@ TextScoreBonusEffect* GameController::TakeRatingText() {
         ratingTemplateWarned_ = true;
         return nullptr;
     }
-    engine::GameObject* parent = worldGame.get();
-    engine::GameObject* made =
-        engine::Instantiate(source->gameObject(), parent ? parent->transform() : nullptr, false);
+    engine::GameObject* made = engine::Instantiate(source->gameObject(), parent, false);
     auto* effect = made->GetComponent<TextScoreBonusEffect>();
     if (!effect) {
         engine::Debug::LogError("The rating-text template " + source->gameObject()->name +
@@ -107,8 +115,6 @@ TextScoreBonusEffect* GameController::TakeRatingText() {
         engine::Destroy(made);
         return nullptr;
     }
-    made->transform()->SetPosition(kRatingTextPosition);
-    made->transform()->SetLocalScale({kRatingTextScale, kRatingTextScale, kRatingTextScale});
     effect->SetPoolGameObject(&textTouchEffPool);
     textTouchEffPool.Track(made);
     return effect;

@@ -200,7 +200,9 @@ void BuildStaticPlatform(GameObject& root) {
 void BuildMovingPlatform(GameObject& root) {
     BuildPlatform(root, PlatformMaterial());
     root.tag = game::LevelGenerator::kMovingTag;
-    root.AddComponent<game::MovingLoop>()->range = kMovingRange;
+    auto* sway = root.AddComponent<game::MovingLoop>();
+    sway->range = kMovingRange;
+    root.GetComponent<game::Platform>()->sway = sway;
 }
 
 void BuildRoadStrip(GameObject& root) {

@@ -15,7 +15,9 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QuadRenderer.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "modes/hop/CameraFollow.h"
 #include "modes/hop/GameTheme.h"
 #include "modes/hop/LevelGenerator.h"
@@ -48,6 +50,8 @@ constexpr int kRings = 6;
 // The floor under the road, as long as the platforms the road keeps active ahead of the ball.
 constexpr float kFloorWidth = 11.0f;
 constexpr float kFloorLength = game::LevelGenerator::kActiveDistance + 20.0f;
+// Four times the stage camera's reference size: the whole view, zoomed out to twice its size.
+constexpr float kStageWindowSize = 4.0f * kReferenceCameraSize;
 
 // Platforms the ball has left can lie behind the road camera, where a note icon would project
 // mirrored onto the screen (quads leave themselves out there; sprites do not): their icons are
@@ -140,9 +144,28 @@ game::GameTheme* PlaceTheme(const game::Player& ball) {
     return theme;
 }
 
+// The match masks every sprite of its stage: the stage shows through a window as wide as a
+// zoomed-out stage camera sees, in the middle of the screen.
+void PlaceStageWindow() {
+    auto* mask = GameObject::Create("StageWindow")->AddComponent<engine::SpriteMask>();
+    mask->sprite = engine::Sprite::Create(engine::Texture2D::Create(1, 1), {0, 0, 1, 1}, {0.5f, 0.5f}, 1.0f);
+    mask->transform()->SetLocalScale({kStageWindowSize, kStageWindowSize, 1.0f});
+}
+
+// The rating texts stand above the characters' feet: the stage's floor, at the scale the match
+// gives the stage, under the stage root so that it moves and scales with the stage.
+void PlaceCharacterFoot(game::PebblonGameController& match) {
+    engine::GameObject* root = match.background.get();
+    GameObject* foot = GameObject::Create("CharacterFoot", root ? root->transform() : nullptr);
+    foot->transform()->SetLocalPosition({0.0f, kStageFloorY * game::PebblonGameController::kStageScale, 0.0f});
+    match.characterFootTrans = foot->transform();
+}
+
 // The ball, the road, the run manager and the theme, wired to the match and its song clock; the
 // stage camera leaves the road to the road camera.
 void PlaceRoad(game::PebblonGameController& match) {
+    PlaceStageWindow();
+    PlaceCharacterFoot(match);
     auto* clock = dynamic_cast<game::PebblonMusicController*>(match.musicController.get());
     engine::Camera* stageCamera = match.mainCamera.get();
     if (stageCamera) stageCamera->cullingMask &= ~kHopLayers;

@@ -10,6 +10,8 @@ namespace content {
 //   "RoadStripPool" (platforms lie at HopModeConfig::laneX across, strips under them)
 //   "PebblonGameManager" with "LandingRingPool", and "GameTheme"
 //   "RoadCamera" (perspective, CameraFollow on the ball), drawn over the stage's "Main Camera"
+//   "StageWindow" (the sprite mask the match's stage sprites show inside) and "CharacterFoot"
+//   under the stage root (the height the rating texts are placed from)
 //
 // Opened on its own it starts "demo-sunrise" on normal in the ball-hop free play.
 // "GameChallengePebblon": the same scene with PebblonChallengeGameController, the run's judge and

@@ -8,6 +8,7 @@
 #include "modes/hop/IHopMatch.h"
 #include "modes/hop/PebblonMusicController.h"
 #include "modes/hop/Player.h"
+#include "presentation/widgets/MovingLoop.h"
 
 namespace game {
 
@@ -42,6 +43,9 @@ void LevelGenerator::Return(const engine::Ref<Platform>& platform) {
     if (!p) return;
     Pool* pool = p->gameObject()->CompareTag(kMovingTag) ? movingPlatformPool.get() : platformPool.get();
     if (pool) pool->ReturnItem(p->gameObject(), false);
+    // A revive stills the sway of the platform the ball is put back on; switched on again while
+    // the platform waits inactive, its next use draws a new sway as a fresh copy does.
+    if (MovingLoop* sway = p->sway.get()) sway->SetEnabled(true);
 }
 
 void LevelGenerator::ReturnStrip(const engine::Ref<Platform>& strip) {

@@ -13,11 +13,15 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "modes/hop/HopModeConfig.h"
 #include "modes/hop/PebblonGameManager.h"
 #include "modes/hop/PebblonMusicController.h"
 #include "modes/hop/Player.h"
 #include "presentation/PreGameOverController.h"
+#include "presentation/ratings/TextScoreBonusEffect.h"
 #include "services/AdsManager.h"
 
 namespace game {
@@ -55,6 +59,7 @@ engine::Routine PebblonGameController::LoadMapData(std::shared_ptr<Song> song) {
         engine::Transform* t = stage->transform();
         t->SetLocalScale(t->localScale() * kStageScale);
     }
+    MaskMapSprites();
     if (Player* p = ball()) p->ChangeSpeed();
     isMustHit = true;
     const LevelController* level = LevelController::ins.get();
@@ -63,7 +68,14 @@ engine::Routine PebblonGameController::LoadMapData(std::shared_ptr<Song> song) {
     if (level && clock && clock->hopData && current && level->isSwapCharacter != current->isDataSwap)
         clock->hopData->SwapTileSides();
     if (PebblonGameManager* m = manager()) m->InitGame();
-    introZoomDone = true;
+    isIntroZoomDone = true;
+}
+
+void PebblonGameController::MaskMapSprites() {
+    MapData* stage = mapData.get();
+    if (!stage) return;
+    for (engine::SpriteRenderer* sprite : stage->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        sprite->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
 }
 
 void PebblonGameController::OnMapPlaced() {
@@ -91,7 +103,7 @@ void PebblonGameController::UpdateMatch() {
         EndSong();
         return;
     }
-    HopTile* tile = clock->GetOpNoteByTime(clock->GetCurrentTimePlay(), isMustHit);
+    HopTile* tile = GetOpNoteByTime(clock->GetCurrentTimePlay(), isMustHit);
     if (!tile) return;
     SingOpponentTile(*tile);
     TruePressButton(true);
@@ -116,20 +128,82 @@ Character* PebblonGameController::SideCharacter(bool mustHitSide, const std::str
 void PebblonGameController::OnBoxTriggerHopTile(HopTile* tile) {
     if (!tile || tile->isFocusHandled) return;
     const float now = engine::Time::timeSinceLevelLoad;
-    const bool gapPassed = now - lastFocusTime > GameConfig::minFocusChangeTime;
+    const bool gapPassed = now - lastFocusChangeTime > GameConfig::minFocusChangeTime;
     const HopTile* shown = nullptr;
     if (!tile->previous || (tile->next && tile->next->mustHit != tile->mustHit && gapPassed)) {
         shown = tile->next ? tile->next : tile;
-    } else if (tile->mustHit != focusOnOpponent || !gapPassed) {
+    } else if (tile->mustHit != isFocusOnOpponent || !gapPassed) {
         tile->isFocusHandled = true;
         return;
     } else {
         shown = tile;
     }
-    focusOnOpponent = !shown->mustHit;
+    isFocusOnOpponent = !shown->mustHit;
     FocusCharacter(SideCharacter(shown->mustHit, shown->tag));
-    lastFocusTime = now;
+    lastFocusChangeTime = now;
     tile->isFocusHandled = true;
+}
+
+HopTile* PebblonGameController::GetOpNoteByTime(float time, bool mustHit) {
+    PebblonMusicController* clock = hopClock();
+    return clock ? clock->GetOpNoteByTime(time, mustHit) : nullptr;
+}
+
+HopTile* PebblonGameController::GetNextNote(bool mustHit) {
+    PebblonMusicController* clock = hopClock();
+    return clock ? clock->GetNextNote(mustHit) : nullptr;
+}
+
+HopTile* PebblonGameController::GetNextNoteTemp(bool mustHit) {
+    PebblonMusicController* clock = hopClock();
+    return clock ? clock->GetNextNoteTemp(mustHit) : nullptr;
+}
+
+void PebblonGameController::FocusCharacter(Character* character) {
+    if (isFocusingObject) return;
+    timeSinceFocus = 0.0f;
+    focusedCharacter = character;
+    engine::GameObject* root = background.get();
+    if (!root) return;
+    engine::Transform* stageRoot = root->transform();
+    engine::tween::Kill(engine::TweenId(static_cast<const engine::Object*>(stageRoot)));
+    if (!character || isFocusLocked) {
+        engine::tween::MoveX(stageRoot, 0.0f, kCameraMoveSeconds);
+        engine::tween::MoveY(stageRoot, 0.0f, kCameraMoveSeconds);
+        return;
+    }
+    const float x = FocusX(*character);
+    const engine::Transform* focus = character->GetFocusTransform();
+    const float y = focus ? focus->position().y : character->GetFootPosition().y;
+    const engine::Vector3 at = stageRoot->position();
+    engine::tween::MoveX(stageRoot, at.x - x, kCameraMoveSeconds);
+    engine::tween::MoveY(stageRoot, at.y - y, kCameraMoveSeconds);
+}
+
+// Made under the stage root, so a text moves with the stage the camera pans; it stands at the
+// template's x and z, above the characters' feet, where the road in front does not cover it.
+TextScoreBonusEffect* PebblonGameController::TakeRatingText() {
+    if (engine::GameObject* free = textTouchEffPool.Get()) return free->GetComponent<TextScoreBonusEffect>();
+    engine::GameObject* root = background.get();
+    TextScoreBonusEffect* effect = NewRatingText(root ? root->transform() : nullptr);
+    if (!effect) return nullptr;
+    const MapData* stage = mapData.get();
+    const engine::Component* source = stage ? stage->textScoreBonusEffect.get() : nullptr;
+    const engine::Vector3 at = source ? source->transform()->position() : engine::Vector3::zero();
+    const engine::Transform* foot = characterFootTrans.get();
+    engine::Transform* t = effect->transform();
+    t->SetPosition({at.x, (foot ? foot->position().y : at.y) + kRatingTextLift, at.z});
+    t->SetLocalScale({kRatingTextScale, kRatingTextScale, kRatingTextScale});
+    return effect;
+}
+
+void PebblonGameController::ScaleLayout(float oldSize, float newSize) {
+    engine::GameObject* root = background.get();
+    if (!root || !(oldSize > 0.0f)) return;
+    const float r = newSize / oldSize;
+    engine::Transform* t = root->transform();
+    t->SetLocalScale(t->localScale() * r);
+    t->SetLocalPosition(t->localPosition() * r);
 }
 
 // Only a pause that took effect puts the ball back: a pause asked for after the song was lost or

@@ -20,11 +20,14 @@ public:
     static constexpr const char* kProgressionPrefix = "pebblon_song_index_";
     static constexpr const char* kSongListScene = "LevelSelectPebblon";
     static constexpr float kStageScale = 1.3f;
+    // Rating texts float this far above the characters' feet, at this scale.
+    static constexpr float kRatingTextLift = 1.7f;
+    static constexpr float kRatingTextScale = 1.5f;
+    static constexpr float kCameraMoveSeconds = 0.5f;
 
     bool isMustHit = true;
-    bool focusOnOpponent = false;
-    float lastFocusTime = 0.0f;
-    bool introZoomDone = false;
+    // The height the rating texts are placed from (the characters' feet), set in the scene.
+    engine::Ref<engine::Transform> characterFootTrans;
 
     // The scene's run manager (falls back to PebblonGameManager::ins).
     engine::Ref<PebblonGameManager> gameManager;
@@ -45,6 +48,19 @@ public:
     void TrackLevelComplete() override;
     engine::Routine GoToHomeCor() override;
     void MissPressButton(int lane, bool withUpperLine) override;
+    // The stage root moves in x and y, each on its own tween; back to the middle with no character
+    // or while the focus is locked.
+    void FocusCharacter(Character* character) override;
+    // Pooled; a new one hangs under the stage root, above the characters' feet.
+    TextScoreBonusEffect* TakeRatingText() override;
+    // Only the stage root is scaled, and its position with it: there are no lines or tap areas.
+    void ScaleLayout(float oldSize, float newSize) override;
+
+    // Every sprite of the stage, inactive ones too, shows only inside the scene's sprite masks.
+    void MaskMapSprites();
+    HopTile* GetOpNoteByTime(float time, bool mustHit);
+    HopTile* GetNextNote(bool mustHit);
+    HopTile* GetNextNoteTemp(bool mustHit);
 
     // The camera step for one tile: once per tile, towards the side the song moves to.
     using GameController::OnBoxTriggerPrefectLine;

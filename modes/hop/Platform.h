@@ -14,12 +14,15 @@
 
 namespace game {
 
+class MovingLoop;
+
 class Platform : public engine::ComponentOf<Platform> {
 public:
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::SpriteRenderer> sprite;  // the note icon
     // The flash over a road strip, clear until a miss under it flashes it.
     engine::Ref<engine::QuadRenderer> meshRenderer;
+    engine::Ref<MovingLoop> sway;  // a moving platform's sideways sway
     float timePlay = 0.0f;
     int currentLane = 0;
     int noteID = 0;  // strips keep this: a miss under one presses lane 0

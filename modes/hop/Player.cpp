@@ -104,7 +104,7 @@ void Player::Revive() {
         part->SetLocalScale({baseSize, baseSize, baseSize});
     }
     // A sideways-moving platform holds still under the ball put back on it.
-    if (auto* loop = from->gameObject()->GetComponentInChildren<MovingLoop>(true)) loop->SetEnabled(false);
+    if (MovingLoop* sway = from->sway.get()) sway->SetEnabled(false);
     if (PebblonMusicController* clock = musicController.get()) clock->SetTimePlayMusic(from->timePlay);
 }
 

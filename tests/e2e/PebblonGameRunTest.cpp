@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chart/HealthBar.h"
+#include "chart/MapData.h"
 #include "content/prefabs/HopPrefabs.h"
 #include "content/scenes/PebblonGameScene.h"
 #include "core/GameMode.h"
@@ -25,6 +26,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "modes/hop/GameTheme.h"
 #include "modes/hop/HopModeConfig.h"
 #include "modes/hop/LevelGenerator.h"
@@ -181,6 +183,70 @@ TEST_F(PebblonGameRunTest, TheBallRollsOnFromItsLastPlatformAfterAPauseAndAfterA
     match->Revival(true);  // as the free revive does
     backOnItsPlatform("after a revive");
     EXPECT_GT(match->healthBar->currentHealth, 0.0f);
+    EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
+}
+
+// A ball steered onto each platform lands on its mark: the rating texts pop up under the stage
+// root above the characters' feet, on the screen, while the masked stage shows through its window.
+TEST_F(PebblonGameRunTest, SteeredLandingsPopRatingTextsAboveTheFeetOverTheStageSeenThroughItsWindow) {
+    drawn = true;
+    game::PebblonGameController* match = Open();
+    ASSERT_NE(match, nullptr);
+    game::Player* ball = Ball();
+    ASSERT_NE(ball, nullptr);
+    const engine::Transform* foot = match->characterFootTrans.get();
+    ASSERT_NE(foot, nullptr) << "the scene sets the rating texts' height";
+    for (const engine::SpriteRenderer* sprite :
+         match->mapData->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        ASSERT_EQ(sprite->maskInteraction, engine::SpriteMaskInteraction::VisibleInsideMask) << sprite->name();
+
+    auto steer = [&] {
+        if (const game::Platform* target = ball->toPlatform.get()) {
+            ball->isDragging = false;
+            ball->sideOffset = target->transform()->position().x;
+        }
+    };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            steer();
+            return match->perfectCount >= 4;
+        },
+        60 * 30));
+    Step(10);
+    EXPECT_EQ(match->missCount, 0);
+    engine::Render::SaveScreenshot(dataDir / "ratings.png");
+
+    const engine::Camera* stageCamera = match->mainCamera.get();
+    ASSERT_NE(stageCamera, nullptr);
+    const float w = static_cast<float>(stageCamera->pixelWidth()), h = static_cast<float>(stageCamera->pixelHeight());
+    const float footY = stageCamera->WorldToScreenPoint(foot->position()).y;
+    int ratings = 0, stageSprites = 0;
+    for (const engine::DrawCommand& c : engine::Render::lastFrame()) {
+        if (c.kind != engine::DrawKind::Sprite) continue;
+        if (c.objectName == "Perfect") {
+            ++ratings;
+            SCOPED_TRACE(ratings);
+            EXPECT_GT(c.screenRect.yMin(), footY) << "above the characters' feet";
+            EXPECT_GE(c.screenRect.xMin(), 0.0f);
+            EXPECT_LE(c.screenRect.xMax(), w);
+            EXPECT_LE(c.screenRect.yMax(), h);
+        }
+        // The stage's sprites are cut to the window, which takes in the whole screen.
+        if (c.clip) {
+            ++stageSprites;
+            EXPECT_LE(c.clip->xMin(), 0.0f);
+            EXPECT_LE(c.clip->yMin(), 0.0f);
+            EXPECT_GE(c.clip->xMax(), w);
+            EXPECT_GE(c.clip->yMax(), h);
+        }
+    }
+    EXPECT_GT(ratings, 0) << "a PERFECT shows";
+    EXPECT_GT(stageSprites, 0) << "the stage shows";
+    for (const auto& text : match->textTouchEffPool.usedObjects)
+        if (const engine::GameObject* go = text.get()) {
+            EXPECT_EQ(go->transform()->parent(), match->background->transform());
+            EXPECT_FLOAT_EQ(go->transform()->localScale().x, game::PebblonGameController::kRatingTextScale);
+        }
     EXPECT_EQ(logs->Count(engine::LogLevel::Error), 0);
 }
 

@@ -1,9 +1,10 @@
 // The ball-hop road over the song clock: a reset's first platforms, skipped tiles, the far
-// tile-less platforms of a short chart, advancing, and moving platforms.
+// tile-less platforms of a short chart, advancing, and moving platforms and their reuse.
 
 #include <gtest/gtest.h>
 
 #include "core/GameConfig.h"
+#include "presentation/widgets/MovingLoop.h"
 #include "tests/modes/hop/HopRunFixture.h"
 
 using namespace game;
@@ -88,6 +89,41 @@ TEST_F(HopRunTest, LongGapsOnBothSidesAreTheOnlyMovingPlatforms) {
     generator->GetNextPlatform();
     GameConfig::isTestMode = false;
     EXPECT_EQ(generator->movingPlatformPool->queued().size(), idle + 1);
+}
+
+// A revive stills the moving platform the ball is put back on; once that platform has gone back
+// to its pool, its next use sways again as a fresh one does.
+TEST_F(HopRunTest, AMovingPlatformStilledByAReviveSwaysAgainWhenItIsUsedAgain) {
+    Build({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
+    engine::GameObject* moving = generator->movingPlatformPool->prefab.get();
+    moving->GetComponent<Platform>()->sway = moving->AddComponent<MovingLoop>();
+    generator->random = [](int min, int) { return min; };  // every advance lays a moving platform
+    generator->Init();
+    generator->GetNextPlatform();
+    engine::Ref<Platform> stilled = generator->platforms.back();
+    ASSERT_TRUE(stilled->gameObject()->CompareTag(LevelGenerator::kMovingTag));
+    while (generator->platforms.front() != stilled) generator->GetNextPlatform();
+    ball->fromPlatform = stilled;
+    ball->Revive();
+    auto* sway = stilled->GetComponent<MovingLoop>();
+    ASSERT_FALSE(sway->enabled()) << "still under the ball put back on it";
+    Step(10);
+    const float stillX = stilled->transform()->position().x;
+    Step(10);
+    EXPECT_EQ(stilled->transform()->position().x, stillX);
+
+    // On to its next use.
+    bool reused = false;
+    for (int i = 0; i < 20 && !reused; ++i) {
+        generator->GetNextPlatform();
+        reused = generator->platforms.back() == stilled;
+    }
+    ASSERT_TRUE(reused);
+    EXPECT_TRUE(sway->isActiveAndEnabled());
+    Step();
+    const float from = stilled->transform()->position().x;
+    Step(20);
+    EXPECT_NE(stilled->transform()->position().x, from) << "it sways";
 }
 
 }  // namespace
