@@ -178,7 +178,8 @@ TEST_F(HopDragRunTest, EveryLandingIsPerfectAtEachDifficultyAndSensitivity) {
 }
 
 // The scene opened as `tapline --headless --scene PebblonGame --seed 1` opens it: on the engine's
-// first frame, the play state its own. The record is then the executable's touch script.
+// first frame, the play state its own, the best score still under the ball-hop key. The record is
+// then the executable's touch script.
 TEST_F(HopDragRunTest, OpenedOnItsOwnTheRecordIsTheExecutablesScript) {
     Restart();
     auto hop = std::make_shared<testing_support::HopDragScript>();
@@ -189,6 +190,8 @@ TEST_F(HopDragRunTest, OpenedOnItsOwnTheRecordIsTheExecutablesScript) {
     EXPECT_GT(hop->platformsAimed(), 20);
     EXPECT_GE(run.perfect, hop->platformsAimed() - 1);
     EXPECT_EQ(run.good + run.cool + run.bad + run.miss, 0);
+    EXPECT_EQ(game::PlayerStatsStore::GetHighScore(std::string("pebblon-") + kSong), run.score);
+    EXPECT_EQ(game::PlayerStatsStore::GetHighScore(kSong), 0) << "not under the free-play key";
     ASSERT_FALSE(hop->events().empty());
     EXPECT_EQ(hop->events().front().phase, engine::RawInputEvent::Kind::PointerDown);
     if (const char* keep = std::getenv("TAPLINE_KEEP_SCRIPT")) {
