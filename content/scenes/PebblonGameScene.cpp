@@ -191,8 +191,8 @@ void BuildPebblonGame() {
     EnsurePlayState(game::GameMode::PebblonFreePlay);
     // The play state made for a run opened on its own keeps the best score under the ball-hop key,
     // as the song row's start does.
-    if (openedOnItsOwn)
-        if (auto* level = engine::FindObjectOfType<game::LevelController>()) level->eventId = game::GameStatic::PREFIX_PEBBLON;
+    if (auto* level = openedOnItsOwn ? engine::FindObjectOfType<game::LevelController>() : nullptr)
+        level->eventId = game::GameStatic::PREFIX_PEBBLON;
     PlaceRoad(*AsHopMatch(BuildMatchScene(&AddMatch<game::PebblonGameController>, HopLayout())));
 }
 

@@ -1,6 +1,7 @@
 // The touch scripts of the README's pictures, replayed on "PlaySong" (and on the two-player,
-// note-up and ball-hop scenes) as the executable replays them: the perfect one still hits every note of "Sunrise Run" on time and wins, so the pictures
-// can be made again from the commands beside them. The settings script still opens the panel
+// note-up and ball-hop scenes) as the executable replays them: the perfect one still hits every
+// note of "Sunrise Run" on time and wins, so the pictures can be made again from the commands
+// beside them. The settings script still opens the panel
 // from mode select and sets what the picture shows; the shop script previews the locked FREE
 // character.
 
