@@ -6,6 +6,8 @@
 #include "content/scenes/ChallengeScenes.h"
 #include "content/scenes/GameScene.h"
 #include "core/GameMode.h"
+#include "core/GameStatic.h"
+#include "core/LevelController.h"
 #include "core/SceneNames.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -208,7 +210,12 @@ game::PebblonGameController* AsHopMatch(game::GameController* match) {
 }
 
 void BuildPebblonGame() {
+    const bool openedOnItsOwn = !game::LevelController::ins;
     EnsurePlayState(game::GameMode::PebblonFreePlay);
+    // The play state made for a run opened on its own keeps the best score under the ball-hop key,
+    // as the song row's start does.
+    if (auto* level = openedOnItsOwn ? engine::FindObjectOfType<game::LevelController>() : nullptr)
+        level->eventId = game::GameStatic::PREFIX_PEBBLON;
     PlaceRoad(*AsHopMatch(BuildMatchScene(&AddMatch<game::PebblonGameController>, HopLayout())));
 }
 

@@ -1,22 +1,17 @@
-// The ball-hop perfect player on a whole demo song: its drags put the ball on the middle of every
-// platform the road lays, straight and swaying ones, so every landing rates PERFECT, the song is
-// won and its best score is kept under the ball-hop key; the record of its drags replays the same
-// run to the frame on a second start with the same seed.
-//
-// The run stands in its own ball-hop scene under the match scene's name: the game scene with the
-// ball-hop match and song clock, a ball, a road of pooled platforms (the moving kind swaying), a
-// ground for the steering ray and a perspective camera that follows the ball, wired as the ball,
-// road and run manager expect (see HopDragScript.h). To run it on the game's own scene instead,
-// set kOnTheGameScene.
+// The ball-hop perfect player on a whole demo song in the game's "PebblonGame" scene: its drags put
+// the ball on the middle of every platform the road lays, straight and swaying ones, so every
+// landing rates PERFECT, the song is won and its best score is kept under the ball-hop key; the
+// record of its drags replays the same run to the frame on a second start with the same seed.
+// Opened as `tapline --scene PebblonGame --seed 1` opens it, the record is the executable's touch
+// script (set TAPLINE_KEEP_SCRIPT to a file name to keep it: docs/screenshots/hop-perfect.json).
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "chart/MusicPlayer.h"
-#include "content/scenes/GameScene.h"
 #include "core/DataTransaction.h"
 #include "core/GameMode.h"
 #include "core/GameStatic.h"
@@ -33,20 +28,11 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/input/TouchScript.h"
-#include "engine/physics3d/Collider.h"
-#include "engine/physics3d/Rigidbody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "match/GameController.h"
 #include "menus/SettingController.h"
-#include "modes/hop/CameraFollow.h"
 #include "modes/hop/LevelGenerator.h"
-#include "modes/hop/PebblonGameController.h"
-#include "modes/hop/PebblonGameManager.h"
-#include "modes/hop/PebblonMusicController.h"
 #include "modes/hop/Platform.h"
 #include "modes/hop/Player.h"
-#include "modes/hop/Pool.h"
-#include "presentation/widgets/MovingLoop.h"
 #include "tests/e2e/EndToEndTest.h"
 #include "tests/support/HopDragScript.h"
 
@@ -54,92 +40,10 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using game::SceneController;
 
 constexpr const char* kSong = "demo-sunrise";
-constexpr int kPlatformLayer = 8;
-constexpr int kGroundLayer = 9;
 constexpr uint64_t kSeed = 1;
-// False while the game has no ball-hop match scene of its own: the run stands in its own.
-constexpr bool kOnTheGameScene = false;
-
-engine::Ref<game::Pool> PlatformPool(const char* name, bool moving) {
-    GameObject* prefab = GameObject::Create(name);
-    prefab->layer = kPlatformLayer;
-    auto* platform = prefab->AddComponent<game::Platform>();
-    platform->sprite = GameObject::Create("Icon", prefab->transform())->AddComponent<engine::SpriteRenderer>();
-    prefab->AddComponent<engine::BoxCollider>()->size = {1.6f, 0.2f, 1.6f};
-    if (moving) {
-        prefab->tag = game::LevelGenerator::kMovingTag;
-        prefab->AddComponent<game::MovingLoop>();
-    }
-    prefab->SetActive(false);
-    auto* pool = GameObject::Create(std::string(name) + "Pool")->AddComponent<game::Pool>();
-    pool->prefab = prefab;
-    return pool;
-}
-
-engine::Ref<game::Pool> StripPool() {
-    GameObject* prefab = GameObject::Create("Strip");
-    prefab->AddComponent<game::Platform>();
-    prefab->SetActive(false);
-    auto* pool = GameObject::Create("StripPool")->AddComponent<game::Pool>();
-    pool->prefab = prefab;
-    return pool;
-}
-
-game::GameController* AddHopMatch(GameObject* root) { return root->AddComponent<game::PebblonGameController>(); }
-
-void BuildHopStandIn() {
-    auto* match = static_cast<game::PebblonGameController*>(content::BuildMatchScene(&AddHopMatch));
-    // The ball-hop song clock in place of the plain one.
-    if (GameObject* plain = GameObject::Find("MusicController")) engine::World::DestroyImmediate(plain);
-    GameObject* clockGo = GameObject::Create("MusicController");
-    auto* clock = clockGo->AddComponent<game::PebblonMusicController>();
-    clock->musicPlayer = clockGo->AddComponent<game::MusicPlayer>();
-    match->musicController = clock;
-
-    GameObject* ballGo = GameObject::Create("Ball");
-    auto* ball = ballGo->AddComponent<game::Player>();
-    GameObject* part = GameObject::Create("JumpingPart", ballGo->transform());
-    part->AddComponent<engine::Rigidbody>()->isKinematic = true;
-    ball->jumpingPart = part->transform();
-    ball->jumpBody = part->GetComponent<engine::Rigidbody>();
-    ball->platformLayer = 1 << kPlatformLayer;
-    ball->groundLayer = 1 << kGroundLayer;
-    ball->musicController = clock;
-    ball->gameController = match;
-
-    GameObject* ground = GameObject::Create("Ground");
-    ground->layer = kGroundLayer;
-    ground->transform()->SetPosition({0.0f, -0.5f, 0.0f});
-    ground->AddComponent<engine::BoxCollider>()->size = {200.0f, 0.1f, 100000.0f};
-
-    GameObject* camGo = GameObject::Create("HopCamera");
-    camGo->transform()->SetPosition({0.0f, 7.0f, -8.0f});
-    camGo->transform()->SetEulerAngles({35.0f, 0.0f, 0.0f});
-    auto* camera = camGo->AddComponent<engine::Camera>();
-    camera->orthographic = false;
-    camera->fieldOfView = 60.0f;
-    camGo->AddComponent<game::CameraFollow>()->target = ballGo->transform();
-    ball->mainCamera = camera;
-
-    auto* road = GameObject::Create("Road")->AddComponent<game::LevelGenerator>();
-    road->platformPool = PlatformPool("Platform", false);
-    road->movingPlatformPool = PlatformPool("MovingPlatform", true);
-    road->platformBackPool = StripPool();
-    road->musicController = clock;
-    road->gameController = match;
-    road->player = ball;
-    ball->levelGenerator = road;
-
-    auto* manager = GameObject::Create("PebblonGameManager")->AddComponent<game::PebblonGameManager>();
-    manager->player = ball;
-    manager->levelGenerator = road;
-    manager->musicController = clock;
-    manager->gameController = match;
-    ball->gameManager = manager;
-    match->gameManager = manager;
-}
 
 // What a frame of the run shows: the ball's part, the score and the ratings so far.
 struct Frame {
@@ -187,8 +91,6 @@ class HopDragRunTest : public testing_support::EndToEndTest {
         Restart();
         logs->Clear();
         if (sensitivity > 0.0f) game::SettingController::SetPlayerSensitivity(sensitivity);
-        if (!kOnTheGameScene)
-            engine::SceneManager::ReplaceScene(game::SceneNames::SCENE_GAME_PEBBLON, BuildHopStandIn);
         {
             engine::ConstructionScope scope;
             auto* level = GameObject::Create("LevelController")->AddComponent<game::LevelController>();
@@ -209,7 +111,7 @@ class HopDragRunTest : public testing_support::EndToEndTest {
         EXPECT_TRUE(StepUntil(
             [&] {
                 if (const game::GameController* m = Match()) run.Note(*m, engine::FindObjectOfType<game::Player>());
-                return ActiveScene() == game::SceneController::SCENE_GAME_RESULT;
+                return ActiveScene() == SceneController::SCENE_GAME_RESULT;
             },
             60 * 120))
             << "the song ends on its result";
@@ -272,6 +174,29 @@ TEST_F(HopDragRunTest, EveryLandingIsPerfectAtEachDifficultyAndSensitivity) {
         EXPECT_GT(hop->platformsAimed(), 10);
         EXPECT_GE(run.perfect, hop->platformsAimed() - 1);
         EXPECT_EQ(run.good + run.cool + run.bad + run.miss, 0);
+    }
+}
+
+// The scene opened as `tapline --headless --scene PebblonGame --seed 1` opens it: on the engine's
+// first frame, the play state its own, the best score still under the ball-hop key. The record is
+// then the executable's touch script.
+TEST_F(HopDragRunTest, OpenedOnItsOwnTheRecordIsTheExecutablesScript) {
+    Restart();
+    auto hop = std::make_shared<testing_support::HopDragScript>();
+    engine::Input::AddSource(hop);
+    engine::SceneManager::LoadScene(game::SceneNames::SCENE_GAME_PEBBLON);
+    const HopRun run = PlayToResult();
+    EXPECT_TRUE(run.won);
+    EXPECT_GT(hop->platformsAimed(), 20);
+    EXPECT_GE(run.perfect, hop->platformsAimed() - 1);
+    EXPECT_EQ(run.good + run.cool + run.bad + run.miss, 0);
+    EXPECT_EQ(game::PlayerStatsStore::GetHighScore(std::string("pebblon-") + kSong), run.score);
+    EXPECT_EQ(game::PlayerStatsStore::GetHighScore(kSong), 0) << "not under the free-play key";
+    ASSERT_FALSE(hop->events().empty());
+    EXPECT_EQ(hop->events().front().phase, engine::RawInputEvent::Kind::PointerDown);
+    if (const char* keep = std::getenv("TAPLINE_KEEP_SCRIPT")) {
+        std::string error;
+        EXPECT_TRUE(hop->WriteJson(keep, &error)) << error;
     }
 }
 

@@ -1,25 +1,26 @@
 // The ball-hop challenge match ("GameChallengePebblon") on "Sunrise Run" with a "No miss" goal, as
 // the goal detail's Play starts it: left alone the ball lands beside a platform and the goal
-// breaks in the middle of the song; a ball put over each target platform before it comes down
-// meets the goal at the end.
+// breaks in the middle of the song; the perfect player's drags put the ball on every platform and
+// the goal is met at the end.
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "core/DataTransaction.h"
 #include "core/LevelController.h"
 #include "core/SceneController.h"
 #include "core/SongData.h"
-#include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "modes/hop/PebblonChallengeGameController.h"
-#include "modes/hop/Platform.h"
-#include "modes/hop/Player.h"
 #include "progression/challenge/BaseChallenge.h"
 #include "tests/e2e/EndToEndTest.h"
 #include "tests/support/ChallengeFixtures.h"
+#include "tests/support/HopDragScript.h"
 #include "tests/support/SongFixtures.h"
 
 namespace {
@@ -52,17 +53,6 @@ protected:
         return dynamic_cast<game::PebblonChallengeGameController*>(Match());
     }
 
-    // Puts the ball over its target platform, where it is now, as a finger dragging it there would
-    // (the drag itself is left out: the ball follows no pointer while it is not dragged).
-    static void SteerOntoTarget() {
-        engine::GameObject* go = engine::GameObject::Find("Ball");
-        game::Player* ball = go ? go->GetComponent<game::Player>() : nullptr;
-        const game::Platform* target = ball ? ball->toPlatform.get() : nullptr;
-        if (!target) return;
-        ball->isDragging = false;
-        ball->sideOffset = target->transform()->position().x;
-    }
-
     testing_support::ChallengeMap map;
 };
 
@@ -89,10 +79,11 @@ TEST_F(PebblonChallengeRunTest, LeftAloneTheGoalBreaksMidSong) {
 TEST_F(PebblonChallengeRunTest, ABallLandingOnEveryPlatformMeetsTheGoalAtTheEnd) {
     game::PebblonChallengeGameController* match = Start();
     ASSERT_NE(match, nullptr);
+    // The match plays: the finger goes down on the next frame.
+    engine::Input::AddSource(std::make_shared<testing_support::HopDragScript>());
     int perfect = 0, others = 0;
     ASSERT_TRUE(StepUntil(
         [&] {
-            SteerOntoTarget();
             if (const game::GameController* m = Match()) {
                 perfect = m->perfectCount;
                 others = m->goodCount + m->coolCount + m->badCount + m->missCount;
@@ -103,7 +94,7 @@ TEST_F(PebblonChallengeRunTest, ABallLandingOnEveryPlatformMeetsTheGoalAtTheEnd)
     Step(3);
     game::DataTransaction* handover = game::DataTransaction::Instance();
     EXPECT_EQ(handover->gameResult, game::GameResultKind::WIN);
-    EXPECT_GT(perfect, 20) << "a ball put over its platform comes down on its mark";
+    EXPECT_GT(perfect, 20) << "the dragged ball comes down on every mark";
     EXPECT_EQ(others, 0);
     EXPECT_TRUE(handover->challengeGoalPassed);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ChallengeStorage_GetOver_warm-up_no-miss", 0), 1);

@@ -1,6 +1,7 @@
-// The touch scripts of the README's pictures, replayed on "PlaySong" (and on the two-player and
-// note-up scenes) as the executable replays them: the perfect one still hits every note of "Sunrise Run" on time and wins, so the pictures
-// can be made again from the commands beside them. The settings script still opens the panel
+// The touch scripts of the README's pictures, replayed on "PlaySong" (and on the two-player,
+// note-up and ball-hop scenes) as the executable replays them: the perfect one still hits every
+// note of "Sunrise Run" on time and wins, so the pictures can be made again from the commands
+// beside them. The settings script still opens the panel
 // from mode select and sets what the picture shows; the shop script previews the locked FREE
 // character.
 
@@ -62,6 +63,27 @@ TEST_F(ScreenshotScriptsTest, TheModeScriptsStillWinTheirSongs) {
     engine::SceneManager::LoadScene("GameDownToUp");
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "GameResult"; }, 60 * 70));
     handover = game::DataTransaction::instance.get();
+    ASSERT_NE(handover, nullptr);
+    EXPECT_EQ(handover->gameResult, game::GameResultKind::WIN);
+    EXPECT_EQ(handover->missCount + handover->goodCount + handover->coolCount + handover->badCount, 0);
+    EXPECT_GT(handover->perfectCount, 20);
+}
+
+// The ball-hop script drags the ball of the road laid with the seed of its command.
+class HopScreenshotScriptTest : public ScreenshotScriptsTest {
+  protected:
+    void Configure(engine::EngineConfig& config) override {
+        ScreenshotScriptsTest::Configure(config);
+        config.seed = 1;
+    }
+};
+
+TEST_F(HopScreenshotScriptTest, TheBallHopScriptStillLandsOnEveryPlatformAndWins) {
+    Restart();
+    engine::Input::AddSource(engine::TouchScript::Load(Script("hop-perfect.json")));
+    engine::SceneManager::LoadScene("PebblonGame");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "GameResult"; }, 60 * 70));
+    const game::DataTransaction* handover = game::DataTransaction::instance.get();
     ASSERT_NE(handover, nullptr);
     EXPECT_EQ(handover->gameResult, game::GameResultKind::WIN);
     EXPECT_EQ(handover->missCount + handover->goodCount + handover->coolCount + handover->badCount, 0);
