@@ -17,7 +17,7 @@
 #include "match/GameController.h"
 #include "modes/noteup/DTUChallengeGameController.h"
 #include "progression/challenge/BaseChallenge.h"
-#include "tests/e2e/EndToEndTest.h"
+#include "tests/e2e/ChallengeRunTest.h"
 #include "tests/support/ChallengeFixtures.h"
 #include "tests/support/PerfectScript.h"
 #include "tests/support/SongFixtures.h"
@@ -27,32 +27,9 @@ namespace {
 using game::GameMode;
 using game::SceneController;
 
-class NoteUpChallengeRunTest : public testing_support::EndToEndTest {
-  protected:
-    void TearDown() override {
-        game::BaseChallenge::ResetPlaying();
-        EndToEndTest::TearDown();
-    }
-
-    // The challenge's start as the goal detail makes it, then its game scene; answers the match
-    // once it plays.
-    game::DTUChallengeGameController* Start() {
-        Restart();
-        game::LevelController* level =
-            testing_support::MakeLevelController(engine::Resources::Load<game::SongData>("SongData"));
-        Step();
-        map.Add("warm-up");
-        map["warm-up"]->challengeAchievements = {testing_support::MissGoal("no-miss", "demo-sunrise")};
-        map["warm-up"]->SetPlaying(map["warm-up"]->challengeAchievements.front());
-        level->gameModeChallenge = GameMode::FreePlayNoteUp;
-        level->gameDifficultMode = game::Difficulty::normal;
-        level->StartGame(GameMode::Challenge, "demo-sunrise", false);
-        engine::SceneManager::LoadScene(game::LevelController::GetSceneGameName());
-        if (!StepUntilPlaying()) return nullptr;
-        return dynamic_cast<game::DTUChallengeGameController*>(Match());
-    }
-
-    testing_support::ChallengeMap map;
+class NoteUpChallengeRunTest : public testing_support::ChallengeRunTest {
+protected:
+    game::DTUChallengeGameController* Start() { return StartNoMissChallenge<game::DTUChallengeGameController>(GameMode::FreePlayNoteUp); }
 };
 
 TEST_F(NoteUpChallengeRunTest, WithoutTouchesTheGoalBreaksMidSong) {

@@ -18,7 +18,7 @@
 #include "engine/World.h"
 #include "modes/hop/PebblonChallengeGameController.h"
 #include "progression/challenge/BaseChallenge.h"
-#include "tests/e2e/EndToEndTest.h"
+#include "tests/e2e/ChallengeRunTest.h"
 #include "tests/support/ChallengeFixtures.h"
 #include "tests/support/HopDragScript.h"
 #include "tests/support/SongFixtures.h"
@@ -28,32 +28,9 @@ namespace {
 using game::GameMode;
 using game::SceneController;
 
-class PebblonChallengeRunTest : public testing_support::EndToEndTest {
+class PebblonChallengeRunTest : public testing_support::ChallengeRunTest {
 protected:
-    void TearDown() override {
-        game::BaseChallenge::ResetPlaying();
-        EndToEndTest::TearDown();
-    }
-
-    // The challenge's start as the goal detail makes it, then its game scene; answers the match
-    // once it plays.
-    game::PebblonChallengeGameController* Start() {
-        Restart();
-        game::LevelController* level =
-            testing_support::MakeLevelController(engine::Resources::Load<game::SongData>("SongData"));
-        Step();
-        map.Add("warm-up");
-        map["warm-up"]->challengeAchievements = {testing_support::MissGoal("no-miss", "demo-sunrise")};
-        map["warm-up"]->SetPlaying(map["warm-up"]->challengeAchievements.front());
-        level->gameModeChallenge = GameMode::PebblonFreePlay;
-        level->gameDifficultMode = game::Difficulty::normal;
-        level->StartGame(GameMode::Challenge, "demo-sunrise", false);
-        engine::SceneManager::LoadScene(game::LevelController::GetSceneGameName());
-        if (!StepUntilPlaying()) return nullptr;
-        return dynamic_cast<game::PebblonChallengeGameController*>(Match());
-    }
-
-    testing_support::ChallengeMap map;
+    game::PebblonChallengeGameController* Start() { return StartNoMissChallenge<game::PebblonChallengeGameController>(GameMode::PebblonFreePlay); }
 };
 
 TEST_F(PebblonChallengeRunTest, LeftAloneTheGoalBreaksMidSong) {
