@@ -43,17 +43,6 @@ protected:
             if (tile->data.characterID == id) return tile;
         return nullptr;
     }
-    // A finger down and up at `at` (screen pixels) in the next frames.
-    void QueueTap(engine::Vector2 at) {
-        for (auto phase : {engine::RawInputEvent::Kind::PointerDown, engine::RawInputEvent::Kind::PointerUp}) {
-            engine::TouchScript::Event e;
-            e.frame = engine::Time::frameCount + (phase == engine::RawInputEvent::Kind::PointerUp ? 3 : 1);
-            e.finger = 0;
-            e.phase = phase;
-            e.position = at;
-            taps->Add(e);
-        }
-    }
     static bool LoadingShown() {
         game::SceneLoading* loading = game::SceneLoading::instance.get();
         return loading && loading->IsShown();
@@ -130,7 +119,7 @@ TEST_F(CharacterTestRunTest, APickedCharactersSongIsSungWithItsVoicesToTheResult
     ASSERT_TRUE(StepUntil(
         [&] {
             if (Match() && Match()->gameState != game::GameState::PRE_GAME_OVER && engine::Time::frameCount % 8 == 0)
-                QueueTap({lower.x, lower.y});
+                QueueTap({lower.x, lower.y}, 0, 2);
             if (!sang && Match() && Match()->score > 0) sang = std::fabs(testing_support::RenderedLevel()) > 1e-4f;
             return ActiveScene() == SceneController::SCENE_GAME_RESULT;
         },

@@ -25,26 +25,10 @@ namespace {
 
 using game::SceneController;
 
-class CharacterTestSimulatorRunTest : public testing_support::MenuRunTest {
-protected:
-    // A finger down and up at `at` (screen pixels) in the next frames.
-    void QueueTap(engine::Vector2 at) {
-        for (auto phase : {engine::RawInputEvent::Kind::PointerDown, engine::RawInputEvent::Kind::PointerUp}) {
-            engine::TouchScript::Event e;
-            e.frame = engine::Time::frameCount + (phase == engine::RawInputEvent::Kind::PointerUp ? 3 : 1);
-            e.finger = 0;
-            e.phase = phase;
-            e.position = at;
-            taps->Add(e);
-        }
-    }
-};
+class CharacterTestSimulatorRunTest : public testing_support::MenuRunTest {};
 
 TEST_F(CharacterTestSimulatorRunTest, TappingSingsTheSongToItsResultAndNextGoesBackToThePicker) {
     OpenScene(game::SceneNames::SCENE_GAME_CHARACTER_TEST, testing_support::kQuickAdverts);
-    // The picker is a scene of its own; a build without it gets a stand-in to arrive at.
-    if (!engine::SceneManager::HasScene(SceneController::SCENE_LEVEL_SELECT_CHARACTER_TEST))
-        engine::SceneManager::ReplaceScene(SceneController::SCENE_LEVEL_SELECT_CHARACTER_TEST, [] {});
     ASSERT_TRUE(StepUntilPlaying());
     auto* sim = dynamic_cast<game::CharacterTestSimulatorGameController*>(Match());
     ASSERT_TRUE(sim);
@@ -56,7 +40,7 @@ TEST_F(CharacterTestSimulatorRunTest, TappingSingsTheSongToItsResultAndNextGoesB
     ASSERT_TRUE(StepUntil(
         [&] {
             if (Match() && Match()->gameState != game::GameState::PRE_GAME_OVER && engine::Time::frameCount % 8 == 0)
-                QueueTap({lower.x, lower.y});
+                QueueTap({lower.x, lower.y}, 0, 2);
             return ActiveScene() == SceneController::SCENE_GAME_RESULT;
         },
         60 * 90));

@@ -37,15 +37,19 @@ void MenuRunTest::Tap(const engine::GameObject* target, int finger) {
     target->transformAs<engine::RectTransform>()->GetWorldCorners(c);
     const engine::Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
     ASSERT_TRUE(Covers(target, at));
+    QueueTap(at, finger);
+    Step(3);
+}
+
+void MenuRunTest::QueueTap(engine::Vector2 at, int finger, int holdFrames) {
     for (auto phase : {engine::RawInputEvent::Kind::PointerDown, engine::RawInputEvent::Kind::PointerUp}) {
         engine::TouchScript::Event e;
-        e.frame = engine::Time::frameCount + (phase == engine::RawInputEvent::Kind::PointerDown ? 1 : 2);
+        e.frame = engine::Time::frameCount + (phase == engine::RawInputEvent::Kind::PointerDown ? 1 : 1 + holdFrames);
         e.finger = finger;
         e.phase = phase;
         e.position = at;
         taps->Add(e);
     }
-    Step(3);
 }
 
 game::Dialog* MenuRunTest::OpenTutorialLesson() {

@@ -25,6 +25,9 @@ protected:
     void OpenScene(const std::string& scene, const std::string& ads);
     // A finger down and up on the middle of the object.
     void Tap(const engine::GameObject* target, int finger = 0);
+    // A finger down at `at` (screen pixels) on the next frame and up `holdFrames` later, queued
+    // without stepping.
+    void QueueTap(engine::Vector2 at, int finger = 0, int holdFrames = 1);
     // Reads on a tutorial lesson that is open (a tap on its box, with a finger of its own so a
     // song's player keeps theirs); false when none is open.
     bool ReadTutorialLesson();
