@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -66,7 +67,30 @@ private:
     std::string offending_;
 };
 
-class SteadyPlayAllocationTest : public testing_support::MatchTest {};
+class SteadyPlayAllocationTest : public testing_support::MatchTest {
+protected:
+    // Plays the match until it leaves play or `maxFrames` pass, counting the frames after the
+    // warm-up (the first seconds, and while `warming` says so). `eachFrame` runs before every
+    // frame and `onSteady` once before the first counted one; all are made before the count.
+    FrameAllocations PlayAndCount(const engine::Ref<game::GameController>& match, int maxFrames,
+                                  const std::function<void()>& eachFrame = {},
+                                  const std::function<bool()>& warming = {},
+                                  const std::function<void()>& onSteady = {}) {
+        double played = 0;
+        FrameAllocations steady;
+        for (int frame = 0; frame < maxFrames && match && match->gameState == GameState::PLAYING; ++frame) {
+            if (eachFrame) eachFrame();
+            if (played < kWarmUpSeconds || (warming && warming())) {
+                Step();
+            } else {
+                if (steady.frames() == 0 && onSteady) onSteady();
+                steady.Count(frame, [this] { Step(); });
+            }
+            played += engine::Time::unscaledDeltaTime;
+        }
+        return steady;
+    }
+};
 
 TEST_F(SteadyPlayAllocationTest, TheCounterSeesAnAllocation) {
     const long before = bench::AllocationCount();
@@ -85,17 +109,8 @@ TEST_F(SteadyPlayAllocationTest, ASongPlayedWithHitsAllocatesNothingAfterItsFirs
     const auto script = testing_support::PerfectScript::FromMatch(*m);
     engine::Input::AddSource(script.Feed(m));
 
-    double played = 0;
-    FrameAllocations steady;
     const int hitsBefore = m->perfectCount;
-    for (int frame = 0; frame < 60 * 40 && match && match->gameState == GameState::PLAYING; ++frame) {
-        if (played < kWarmUpSeconds) {
-            Step();
-        } else {
-            steady.Count(frame, [this] { Step(); });
-        }
-        played += engine::Time::unscaledDeltaTime;
-    }
+    const FrameAllocations steady = PlayAndCount(match, 60 * 40);
     ASSERT_TRUE(match);
     EXPECT_GT(match->perfectCount - hitsBefore, 20) << "the frames counted hold hits";
     EXPECT_GT(steady.frames(), 60 * 20);
@@ -126,20 +141,12 @@ TEST_F(SteadyPlayAllocationTest, ASongWithALiveAndAnActiveLuckyStarAllocatesNoth
     const auto script = testing_support::PerfectScript::FromMatch(*m);
     engine::Input::AddSource(script.Feed(m));
 
-    double played = 0;
-    FrameAllocations steady;
     const int hitsBefore = m->perfectCount;
     engine::Ref<game::LuckyStarItem> star(live);
-    for (int frame = 0; frame < 60 * 40 && match && match->gameState == GameState::PLAYING; ++frame) {
-        // Slow enough to stay in the field for the whole count.
+    // Slow enough to stay in the field for the whole count.
+    const FrameAllocations steady = PlayAndCount(match, 60 * 40, [&star] {
         if (star) star->velocity.y = -0.05f;
-        if (played < kWarmUpSeconds) {
-            Step();
-        } else {
-            steady.Count(frame, [this] { Step(); });
-        }
-        played += engine::Time::unscaledDeltaTime;
-    }
+    });
     ASSERT_TRUE(match);
     ASSERT_TRUE(star && star->started) << "the star stayed out";
     EXPECT_TRUE(active->IsActivating());
@@ -160,18 +167,9 @@ TEST_F(SteadyPlayAllocationTest, TheModesMatchesPlayedWithHitsAllocateNothingAft
         const auto script = mode == game::GameMode::TwoJondal ? testing_support::PerfectScript::BothStreams(*m)
                                                                : testing_support::PerfectScript::FromMatch(*m);
         engine::Input::AddSource(script.Feed(m));
-        double played = 0;
-        FrameAllocations steady;
         int touchedBefore = -1;
-        for (int frame = 0; frame < 60 * 40 && match && match->gameState == GameState::PLAYING; ++frame) {
-            if (played < kWarmUpSeconds) {
-                Step();
-            } else {
-                if (touchedBefore < 0) touchedBefore = match->passedBoxCount;
-                steady.Count(frame, [this] { Step(); });
-            }
-            played += engine::Time::unscaledDeltaTime;
-        }
+        const FrameAllocations steady =
+            PlayAndCount(match, 60 * 40, {}, {}, [&] { touchedBefore = match->passedBoxCount; });
         ASSERT_TRUE(match);
         EXPECT_GT(match->passedBoxCount - touchedBefore, 20) << "the frames counted hold notes of both sides";
         EXPECT_GT(steady.frames(), 60 * 20);
@@ -199,19 +197,10 @@ TEST_F(SteadyPlayAllocationTest, TheBallHopSceneWithEveryLandingOnItsPlatformAll
     // first landings are the warm-up here: they take the room of the rings' pool, the hit burst's
     // particles and the platforms' animation bindings.
     constexpr int kWarmUpLandings = 8;
-    double played = 0;
-    FrameAllocations steady;
     int landedBefore = -1;
-    for (int frame = 0; frame < 60 * 42 && match && match->gameState == GameState::PLAYING; ++frame) {
-        steer();
-        if (played < kWarmUpSeconds || match->perfectCount < kWarmUpLandings) {
-            Step();
-        } else {
-            if (landedBefore < 0) landedBefore = match->perfectCount;
-            steady.Count(frame, [this] { Step(); });
-        }
-        played += engine::Time::unscaledDeltaTime;
-    }
+    const FrameAllocations steady = PlayAndCount(
+        match, 60 * 42, steer, [&] { return match->perfectCount < kWarmUpLandings; },
+        [&] { landedBefore = match->perfectCount; });
     ASSERT_TRUE(match);
     EXPECT_GT(match->perfectCount - landedBefore, 20) << "the frames counted hold landings";
     EXPECT_EQ(match->missCount, 0);
