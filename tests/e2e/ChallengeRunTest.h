@@ -3,11 +3,16 @@
 // "warm-up", playing a "No miss" goal on "Sunrise Run" on normal, then the challenge's game
 // scene for the mode.
 
+#include <gtest/gtest.h>
+
+#include "core/DataTransaction.h"
 #include "core/GameMode.h"
 #include "core/LevelController.h"
+#include "core/SceneController.h"
 #include "core/SongData.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "match/GameController.h"
 #include "progression/challenge/BaseChallenge.h"
 #include "tests/e2e/EndToEndTest.h"
 #include "tests/support/ChallengeFixtures.h"
@@ -37,6 +42,23 @@ protected:
         engine::SceneManager::LoadScene(game::LevelController::GetSceneGameName());
         if (!StepUntilPlaying()) return nullptr;
         return dynamic_cast<M*>(Match());
+    }
+
+    // Left alone, the "No miss" goal breaks in the middle of the song: one break, the broken result,
+    // no pass.
+    void ExpectBrokenMidSong() {
+        float brokeAt = 0.0f;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (game::GameController* m = Match()) brokeAt = m->currentTimeMusic;
+                return ActiveScene() == game::SceneController::SCENE_CHALLENGE_GAME_RESULT;
+            },
+            60 * 60));
+        Step(3);
+        EXPECT_EQ(game::DataTransaction::Instance()->gameResult, game::GameResultKind::CHALLENGE_BROKEN);
+        EXPECT_LT(brokeAt, 30.0f) << "broken in the middle of the song";
+        EXPECT_EQ(logs->CountContaining("Broke Challenge!!!"), 1);
+        EXPECT_FALSE(game::DataTransaction::Instance()->challengeGoalPassed);
     }
 
     ChallengeMap map;

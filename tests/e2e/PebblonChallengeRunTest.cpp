@@ -39,18 +39,7 @@ TEST_F(PebblonChallengeRunTest, LeftAloneTheGoalBreaksMidSong) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, SceneController::SCENE_GAME_CHALLENGE_PEBBLON);
     EXPECT_EQ(game::LevelController::ins->gameMode, GameMode::Challenge);
     ASSERT_NE(match->ball(), nullptr) << "the challenge scene has the ball-hop road";
-    float brokeAt = 0.0f;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            if (game::GameController* m = Match()) brokeAt = m->currentTimeMusic;
-            return ActiveScene() == SceneController::SCENE_CHALLENGE_GAME_RESULT;
-        },
-        60 * 60));
-    Step(3);
-    EXPECT_EQ(game::DataTransaction::Instance()->gameResult, game::GameResultKind::CHALLENGE_BROKEN);
-    EXPECT_LT(brokeAt, 30.0f) << "broken in the middle of the song";
-    EXPECT_EQ(logs->CountContaining("Broke Challenge!!!"), 1);
-    EXPECT_FALSE(game::DataTransaction::Instance()->challengeGoalPassed);
+    ExpectBrokenMidSong();
 }
 
 TEST_F(PebblonChallengeRunTest, ABallLandingOnEveryPlatformMeetsTheGoalAtTheEnd) {
